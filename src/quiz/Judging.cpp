@@ -1,0 +1,33 @@
+#include "Judging.h"
+
+#include "TextCompare.h"
+
+std::optional<TypedVerdict> judgeTypedAnswer(std::string_view typed, std::string_view answer,
+                                             TestType testType)
+{
+    if (typed.empty())
+        return std::nullopt;
+    const bool caseFree = equalsIgnoringAsciiCase(typed, answer);
+    if (testType == TestType::Names)
+        return TypedVerdict {caseFree, false};
+    const bool exact = typed == answer;
+    return TypedVerdict {exact, caseFree && !exact};
+}
+
+bool judgeChosenAnswer(std::string_view chosen, std::string_view answer)
+{
+    return chosen == answer;
+}
+
+int QuestionWeight(QuestionType questionType, TestType testType, bool tricky)
+{
+    switch (questionType) {
+    case QuestionType::TextBox:
+        return testType == TestType::Names ? 5 : 4;
+    case QuestionType::DropDown:
+        return 3;
+    case QuestionType::Multichoice:
+        break;
+    }
+    return tricky ? 2 : 1;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The counters of one run of the drill. They only grow. Each stops at the
+// largest 32-bit value rather than wrap; once Attempted has stopped, no
+// answer is counted any more, so the percentage stays true.
+struct PracticeCounters
+{
+    std::int32_t Attempted = 0;
+    std::int32_t Correct = 0;
+    std::int32_t Score = 0;
+};
+
+inline constexpr std::string_view NoneAttemptedText = "None attempted";
+inline constexpr std::string_view ScorePanelInitialText = "Score";
+
+// What the window shows after an answer.
+struct AnswerFeedback
+{
+    bool right = false;
+    std::string answerLine; // the right answer, shown after every answer
+    std::string crossHint;  // for a wrong answer
+    std::string percentText;
+    std::int32_t score = 0;
+};
+
+// Counts one answer and works out what to show. A right answer earns
+// selectedCount × weight points.
+AnswerFeedback RecordAnswer(PracticeCounters &counters, bool right, std::string_view currentAnswer, int weight,
+                            int selectedCount);
+
+// 100 × correct / attempted, rounded to the nearest whole number with halves
+// going to the even neighbour. attempted must be positive.
+int roundedPercentage(std::int32_t correct, std::int32_t attempted);
+
+// "3 / 4 = 75%", or "None attempted" before the first answer.
+std::string percentText(std::int32_t correct, std::int32_t attempted);
+
+// "Score: 165" when that text fits the score panel, else the bare number.
+std::string scorePanelText(std::int32_t score, const std::function<bool(std::string_view)> &fitsPanel);
+
+// "Flash Interval: 0.30 s" for 300 ms, with the given decimal separator.
+std::string flashIntervalHint(int milliseconds, std::string_view decimalSeparator);

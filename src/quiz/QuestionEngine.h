@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ElementTable.h"
+#include "QuizTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class RandomSource;
+
+// Why a question cannot be asked from the current selection.
+enum class SelectionProblem {
+    None,
+    // Fewer than two selected elements: a question may never repeat the last one.
+    TooFewElements,
+    // Some selected element has fewer than four other answer texts to offer
+    // beside its own (fewer than five selected, or names or symbols made equal).
+    TooFewChoices,
+};
+
+// Everything one question shows and expects.
+struct Question
+{
+    ElementRecord CurrentElement;
+    std::string instruction;  // the instruction line
+    std::string shownElement; // the element shown to the learner
+    std::string CurrentAnswer;
+    std::array<std::string, ChoiceCount> choices; // multichoice questions only
+};
+
+// The answer a test type asks for, and the text it shows instead.
+std::string_view answerText(const ElementRecord &record, TestType testType);
+std::string_view shownText(const ElementRecord &record, TestType testType);
+
+// Instruction line, shown element and answer of one question, without choices.
+Question setUpQuestion(const ElementRecord &element, TestType testType, QuestionType questionType);
+
+// Picks the elements to ask and builds the multiple choices. Holds the state
+// one run of the drill keeps between questions.
+class QuestionEngine
+{
+public:
+    explicit QuestionEngine(RandomSource &random);
+
+    // Whether a question of this kind can be asked from the selection at all.
+    // Every draw loop below ends only for a selection that passes this check.
+    static SelectionProblem checkSelection(const ElementTable &table, TestType testType,
+                                           QuestionType questionType);
+
+    // Asks the next question. When the selection cannot serve, nothing is
+    // drawn, the previous question stays and the problem is returned.
+    SelectionProblem askNext(const ElementTable &table, TestType testType, QuestionType questionType,
+                             bool tricky);
+
+    // A selected element other than the last one asked, each equally likely;
+    // 0 when there is none.
+    int PickRandomElement(const ElementTable &table);
+
+    // The five boxes: the current answer in a random box, four distinct
+    // distractors in the others. With tricky, each distractor is first looked
+    // for among elements sharing the key letter, 19 draws at the most.
+    // Returns false, and leaves the boxes empty, when the selection has too
+    // few distinct texts for the current element.
+    bool FillChoices(const ElementTable &table, TestType testType, bool tricky);
+
+    int LastElement() const { return m_lastElement; }
+    bool hasQuestion() const { return m_lastElement != 0; }
+    const Question &current() const { return m_question; }
+
+private:
+    RandomSource &m_random;
+    std::uint8_t m_lastElement = 0;
+    Question m_question;
+};

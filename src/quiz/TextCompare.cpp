@@ -1,0 +1,37 @@
+#include "TextCompare.h"
+
+#include <algorithm>
+
+namespace {
+
+char foldAscii(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+int compareFolded(std::string_view a, std::string_view b)
+{
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(foldAscii(a[i]));
+        const auto y = static_cast<unsigned char>(foldAscii(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+} // namespace
+
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    return compareFolded(a, b) == 0;
+}
+
+bool alphabeticallyBefore(std::string_view a, std::string_view b)
+{
+    const int folded = compareFolded(a, b);
+    return folded != 0 ? folded < 0 : a < b;
+}

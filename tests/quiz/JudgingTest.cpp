@@ -1,0 +1,92 @@
+#include "Judging.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TypedCase
+{
+    const char *name;
+    TestType testType;
+    const char *typed;
+    const char *answer;
+    bool right;
+    bool explainSymbolCase;
+    friend void PrintTo(const TypedCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class TypedAnswer : public testing::TestWithParam<TypedCase>
+{
+};
+
+TEST_P(TypedAnswer, FollowsTheCaseRuleOfItsTestType)
+{
+    const TypedCase &c = GetParam();
+    const auto verdict = judgeTypedAnswer(c.typed, c.answer, c.testType);
+    ASSERT_TRUE(verdict.has_value());
+    EXPECT_EQ(verdict->right, c.right);
+    EXPECT_EQ(verdict->explainSymbolCase, c.explainSymbolCase);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedAnswer,
+    testing::Values(TypedCase {"NameExact", TestType::Names, "Iron", "Iron", true, false},
+                    TypedCase {"NameLowerCase", TestType::Names, "iron", "Iron", true, false},
+                    TypedCase {"NameUpperCase", TestType::Names, "IRON", "Iron", true, false},
+                    TypedCase {"NameTrailingBlank", TestType::Names, "Iron ", "Iron", false, false},
+                    TypedCase {"NameLeadingBlank", TestType::Names, " Iron", "Iron", false, false},
+                    TypedCase {"NameWrong", TestType::Names, "Iridium", "Iron", false, false},
+                    // Only A to Z fold: an accented capital is not the same letter.
+                    TypedCase {"NameNonAsciiStaysExact", TestType::Names, "\xC9tain", "\xE9tain", false, false},
+                    TypedCase {"SymbolExact", TestType::Symbols, "Fe", "Fe", true, false},
+                    TypedCase {"SymbolLowerCase", TestType::Symbols, "fe", "Fe", false, true},
+                    TypedCase {"SymbolUpperCase", TestType::Symbols, "FE", "Fe", false, true},
+                    TypedCase {"SymbolTrailingBlank", TestType::Symbols, "Fe ", "Fe", false, false},
+                    TypedCase {"SymbolWrong", TestType::Symbols, "F", "Fe", false, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(TypedAnswer, EmptyTextIsNoAnswer)
+{
+    EXPECT_FALSE(judgeTypedAnswer("", "Iron", TestType::Names).has_value());
+    EXPECT_FALSE(judgeTypedAnswer("", "Fe", TestType::Symbols).has_value());
+}
+
+TEST(ChosenAnswer, MustMatchExactly)
+{
+    EXPECT_TRUE(judgeChosenAnswer("Iron", "Iron"));
+    EXPECT_FALSE(judgeChosenAnswer("iron", "Iron"));
+    EXPECT_FALSE(judgeChosenAnswer("Fe ", "Fe"));
+}
+
+struct WeightCase
+{
+    const char *name;
+    QuestionType questionType;
+    TestType testType;
+    bool tricky;
+    int weight;
+    friend void PrintTo(const WeightCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class Weight : public testing::TestWithParam<WeightCase>
+{
+};
+
+TEST_P(Weight, DependsOnHowTheQuestionIsAnswered)
+{
+    const WeightCase &c = GetParam();
+    EXPECT_EQ(QuestionWeight(c.questionType, c.testType, c.tricky), c.weight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Weight,
+    testing::Values(WeightCase {"TextBoxNames", QuestionType::TextBox, TestType::Names, false, 5},
+                    WeightCase {"TextBoxNamesTrickyIgnored", QuestionType::TextBox, TestType::Names, true, 5},
+                    WeightCase {"TextBoxSymbols", QuestionType::TextBox, TestType::Symbols, false, 4},
+                    WeightCase {"DropDownNames", QuestionType::DropDown, TestType::Names, true, 3},
+                    WeightCase {"DropDownSymbols", QuestionType::DropDown, TestType::Symbols, false, 3},
+                    WeightCase {"MultichoiceTricky", QuestionType::Multichoice, TestType::Symbols, true, 2},
+                    WeightCase {"MultichoicePlain", QuestionType::Multichoice, TestType::Names, false, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
