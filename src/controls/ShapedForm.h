@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+/// A picture placed on a window that can give the window the picture's
+/// outline. While `active`, the window loses its frame and title bar, keeps
+/// only the picture's pixels that are not of the key colour (the top-left
+/// pixel's), and is moved by dragging the picture with the left button.
+///
+/// The outline is computed when `active` is set, from the picture and the
+/// widget's place in the window; later changes of either take effect at the
+/// next setActive(true). A picture with no pixel off the key colour leaves
+/// the window a frameless rectangle; an empty picture leaves it as it is.
+///
+/// The widget always takes its picture's size (105 × 105 without one).
+class TShapedForm : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QImage picture READ picture WRITE setPicture)
+    Q_PROPERTY(bool active READ isActive WRITE setActive)
+    Q_PROPERTY(QColor captionColor READ captionColor WRITE setCaptionColor)
+    Q_PROPERTY(bool alwaysMove READ alwaysMove WRITE setAlwaysMove)
+
+public:
+    /// Shapes `parent`'s window (or itself when it has no parent), whose
+    /// window flags at this moment are remembered for unshaping.
+    explicit TShapedForm(QWidget *parent = nullptr);
+
+    QImage picture() const { return m_picture; }
+    void setPicture(const QImage &picture);
+
+    /// true shapes the window, false gives it back its rectangle and the
+    /// flags it had before shaping. Every call acts, also with the same value.
+    bool isActive() const { return m_active; }
+    void setActive(bool active);
+
+    /// The colour (plain RGB) of the picture's drag handle when `alwaysMove`
+    /// is off. Black at first.
+    QColor captionColor() const { return m_captionColor; }
+    void setCaptionColor(const QColor &color) { m_captionColor = color; }
+
+    /// On (at first): a left press anywhere on the picture moves the window.
+    /// Off: only on pixels of exactly `captionColor`.
+    bool alwaysMove() const { return m_alwaysMove; }
+    void setAlwaysMove(bool always) { m_alwaysMove = always; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void shapeWindow();
+    void unshapeWindow();
+    bool startsMove(QPoint at) const;
+
+    QImage m_picture;
+    bool m_active = false;
+    QColor m_captionColor = Qt::black;
+    bool m_alwaysMove = true;
+    Qt::WindowFlags m_savedFlags;
+    bool m_shaped = false;
+    bool m_moving = false;
+    QPoint m_grabOffset;
+};
