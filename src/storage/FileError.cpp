@@ -1,0 +1,27 @@
+#include "FileError.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString fullNativeName(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+FileError::FileError(const QString &message)
+    : std::runtime_error(message.toStdString())
+{ }
+
+FileError FileError::unableToWrite(const QString &path)
+{
+    return FileError(QStringLiteral("Unable to write to %1").arg(fullNativeName(path)));
+}
+
+FileError FileError::unableToRead(const QString &path)
+{
+    return FileError(QStringLiteral("Unable to read %1").arg(fullNativeName(path)));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ResultRecord.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class QIODevice;
+
+inline constexpr char ResultsFileName[] = "results.dat";
+
+// The file is a plain run of these records, oldest first, all numbers
+// little-endian:
+//   0  name length L (0..20)     1  name, first L bytes count
+//   21 filler                    22 correct, unsigned 16 bits
+//   24 attempted, unsigned 16    26 filler
+//   28 moment, IEEE double       36 score, signed 32 bits
+inline constexpr qint64 ResultRecordSize = 40;
+using EncodedResultRecord = std::array<char, ResultRecordSize>;
+
+// Fillers and the name bytes past its length are written as zeros.
+EncodedResultRecord encodeResultRecord(const ResultRecord &record);
+// A name length above 20, as only a damaged file holds, reads 20 bytes.
+ResultRecord decodeResultRecord(const char *bytes);
+
+// Every whole record from the device's position to its end, oldest first. A
+// partial record at the end is left out; a read error ends the reading like
+// the end of the data (see QIODevice::errorString).
+std::vector<ResultRecord> readResultRecords(QIODevice &device);
+
+// Writes the record after the last whole record of a device open for reading
+// and writing, in one write call, so a partial record left at the end by an
+// earlier failure is overwritten. False when the device fails.
+bool appendResultRecord(QIODevice &device, const ResultRecord &record);
+
+// readResultRecords on the file at path; none for a missing file. Throws
+// FileError::unableToRead when the file exists but cannot be read.
+std::vector<ResultRecord> readResultsFile(const QString &path);
+
+// appendResultRecord on the file at path, which is created when missing.
+// Throws FileError::unableToWrite when it fails; the records already there
+// stay whole.
+void appendResultToFile(const QString &path, const ResultRecord &record);

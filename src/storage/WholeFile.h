@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+// The bytes at the start of the file, at most maxBytes of them (all of them
+// when maxBytes is negative). std::nullopt when there is no such file.
+// Throws FileError::unableToRead when the file exists but cannot be read.
+std::optional<QByteArray> readWholeFile(const QString &path, qint64 maxBytes = -1);
+
+// Makes content the file's whole new content: it goes to a temporary file
+// beside the target, which then replaces the target in one rename. A failure
+// at any point leaves the old file as it was and throws
+// FileError::unableToWrite.
+void saveWholeFile(const QString &path, QByteArrayView content);
