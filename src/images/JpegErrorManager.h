@@ -1,0 +1,26 @@
+#pragma once
+
+// jpeglib.h needs the standard types declared before it.
+#include <cstddef>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include <csetjmp>
+
+// libjpeg's error handling made fit for a library: a fatal error jumps back
+// to the caller's setjmp(jump) instead of ending the process, nothing is
+// printed, and the error's text is kept in 'message'. A premature end of the
+// data, which libjpeg only warns about and papers over with grey, is fatal
+// too: a truncated file must not pass as a picture.
+//
+// Use: info.err = errors.attach(); if (setjmp(errors.jump)) { ...error... }
+// The object must outlive every libjpeg call on 'info'.
+struct JpegErrorManager
+{
+    jpeg_error_mgr base; // first, so that libjpeg's pointer is also ours
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX] = {};
+
+    jpeg_error_mgr *attach();
+};
