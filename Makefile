@@ -6,6 +6,9 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/sanitize
 
+# Where `make install` puts the program folder; the learner must own it.
+PREFIX ?= $(HOME)/.local/share/element-zembrel-plus
+
 .PHONY: run test build deps install clean
 
 deps:
@@ -26,6 +29,9 @@ test: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+install: build
+	cmake --install $(RELEASE_DIR) --prefix "$(PREFIX)"
 
 clean:
 	rm -rf build

@@ -92,8 +92,8 @@ ElementRecord &ElementTable::operator[](int index)
 
 int ElementTable::selectedCount() const
 {
-    return static_cast<int>(std::count_if(m_records.begin(), m_records.end(),
-                                          [](const ElementRecord &record) { return record.Selected; }));
+    return static_cast<int>(std::count_if(
+        m_records.begin(), m_records.end(), [](const ElementRecord &record) { return record.Selected; }));
 }
 
 void ElementTable::restoreDefaultSelection()

@@ -9,8 +9,7 @@
 // A string of at most Capacity single-byte characters. Longer values are cut
 // to their first Capacity characters when stored, which is how names and
 // symbols have always been kept, and what corrections files rely on.
-template<std::size_t Capacity>
-class FixedString
+template<std::size_t Capacity> class FixedString
 {
 public:
     static constexpr std::size_t capacity = Capacity;
@@ -30,7 +29,10 @@ public:
     constexpr std::size_t size() const { return m_length; }
     constexpr bool empty() const { return m_length == 0; }
 
-    friend constexpr bool operator==(const FixedString &a, const FixedString &b) { return a.view() == b.view(); }
+    friend constexpr bool operator==(const FixedString &a, const FixedString &b)
+    {
+        return a.view() == b.view();
+    }
 
 private:
     constexpr void assign(std::string_view text)

@@ -2,8 +2,8 @@
 
 #include "TextCompare.h"
 
-std::optional<TypedVerdict> judgeTypedAnswer(std::string_view typed, std::string_view answer,
-                                             TestType testType)
+std::optional<TypedVerdict> judgeTypedAnswer(
+    std::string_view typed, std::string_view answer, TestType testType)
 {
     if (typed.empty())
         return std::nullopt;

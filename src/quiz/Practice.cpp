@@ -16,8 +16,8 @@ std::int32_t saturatingAdd(std::int32_t value, std::int64_t increment)
 
 } // namespace
 
-AnswerFeedback RecordAnswer(PracticeCounters &counters, bool right, std::string_view currentAnswer, int weight,
-                            int selectedCount)
+AnswerFeedback RecordAnswer(
+    PracticeCounters &counters, bool right, std::string_view currentAnswer, int weight, int selectedCount)
 {
     if (counters.Attempted < CounterLimit) {
         ++counters.Attempted;
@@ -54,8 +54,8 @@ std::string percentText(std::int32_t correct, std::int32_t attempted)
 {
     if (attempted <= 0)
         return std::string(NoneAttemptedText);
-    return std::to_string(correct) + " / " + std::to_string(attempted) + " = "
-        + std::to_string(roundedPercentage(correct, attempted)) + "%";
+    return std::to_string(correct) + " / " + std::to_string(attempted) + " = " +
+        std::to_string(roundedPercentage(correct, attempted)) + "%";
 }
 
 std::string scorePanelText(std::int32_t score, const std::function<bool(std::string_view)> &fitsPanel)
@@ -70,5 +70,6 @@ std::string flashIntervalHint(int milliseconds, std::string_view decimalSeparato
     const long hundredths = std::lround(milliseconds / 10.0);
     char fraction[4];
     std::snprintf(fraction, sizeof fraction, "%02ld", std::labs(hundredths % 100));
-    return "Flash Interval: " + std::to_string(hundredths / 100) + std::string(decimalSeparator) + fraction + " s";
+    return "Flash Interval: " + std::to_string(hundredths / 100) + std::string(decimalSeparator) + fraction +
+        " s";
 }

@@ -23,15 +23,15 @@ struct AnswerFeedback
 {
     bool right = false;
     std::string answerLine; // the right answer, shown after every answer
-    std::string crossHint;  // for a wrong answer
+    std::string crossHint; // for a wrong answer
     std::string percentText;
     std::int32_t score = 0;
 };
 
 // Counts one answer and works out what to show. A right answer earns
 // selectedCount × weight points.
-AnswerFeedback RecordAnswer(PracticeCounters &counters, bool right, std::string_view currentAnswer, int weight,
-                            int selectedCount);
+AnswerFeedback RecordAnswer(
+    PracticeCounters &counters, bool right, std::string_view currentAnswer, int weight, int selectedCount);
 
 // 100 × correct / attempted, rounded to the nearest whole number with halves
 // going to the even neighbour. attempted must be positive.

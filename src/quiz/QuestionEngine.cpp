@@ -58,8 +58,8 @@ bool sharesKeyLetter(const ElementRecord &candidate, std::optional<char> key)
 // How many different answer texts the selected elements have, leaving out
 // one text when given. A selected element can be offered every such text but
 // its own as a distractor.
-int distinctSelectedTexts(const ElementTable &table, TestType testType,
-                          std::optional<std::string_view> leftOut = std::nullopt)
+int distinctSelectedTexts(
+    const ElementTable &table, TestType testType, std::optional<std::string_view> leftOut = std::nullopt)
 {
     std::vector<std::string_view> texts;
     for (int index = 1; index <= ElementCount; ++index) {
@@ -95,11 +95,10 @@ Question setUpQuestion(const ElementRecord &element, TestType testType, Question
 
 QuestionEngine::QuestionEngine(RandomSource &random)
     : m_random(random)
-{
-}
+{ }
 
-SelectionProblem QuestionEngine::checkSelection(const ElementTable &table, TestType testType,
-                                                QuestionType questionType)
+SelectionProblem QuestionEngine::checkSelection(
+    const ElementTable &table, TestType testType, QuestionType questionType)
 {
     if (table.selectedCount() < 2)
         return SelectionProblem::TooFewElements;
@@ -109,8 +108,8 @@ SelectionProblem QuestionEngine::checkSelection(const ElementTable &table, TestT
                                                                 : SelectionProblem::None;
 }
 
-SelectionProblem QuestionEngine::askNext(const ElementTable &table, TestType testType,
-                                         QuestionType questionType, bool tricky)
+SelectionProblem QuestionEngine::askNext(
+    const ElementTable &table, TestType testType, QuestionType questionType, bool tricky)
 {
     const SelectionProblem problem = checkSelection(table, testType, questionType);
     if (problem != SelectionProblem::None)
@@ -144,8 +143,8 @@ bool QuestionEngine::FillChoices(const ElementTable &table, TestType testType, b
 {
     auto &choices = m_question.choices;
     choices.fill({});
-    if (!ElementTable::isValidIndex(m_lastElement)
-        || distinctSelectedTexts(table, testType, m_question.CurrentAnswer) < ChoiceCount - 1)
+    if (!ElementTable::isValidIndex(m_lastElement) ||
+        distinctSelectedTexts(table, testType, m_question.CurrentAnswer) < ChoiceCount - 1)
         return false;
 
     // Filled boxes are tracked apart from their texts, so that an empty

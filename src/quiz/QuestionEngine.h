@@ -23,7 +23,7 @@ enum class SelectionProblem {
 struct Question
 {
     ElementRecord CurrentElement;
-    std::string instruction;  // the instruction line
+    std::string instruction; // the instruction line
     std::string shownElement; // the element shown to the learner
     std::string CurrentAnswer;
     std::array<std::string, ChoiceCount> choices; // multichoice questions only
@@ -45,13 +45,13 @@ public:
 
     // Whether a question of this kind can be asked from the selection at all.
     // Every draw loop below ends only for a selection that passes this check.
-    static SelectionProblem checkSelection(const ElementTable &table, TestType testType,
-                                           QuestionType questionType);
+    static SelectionProblem checkSelection(
+        const ElementTable &table, TestType testType, QuestionType questionType);
 
     // Asks the next question. When the selection cannot serve, nothing is
     // drawn, the previous question stays and the problem is returned.
-    SelectionProblem askNext(const ElementTable &table, TestType testType, QuestionType questionType,
-                             bool tricky);
+    SelectionProblem askNext(
+        const ElementTable &table, TestType testType, QuestionType questionType, bool tricky);
 
     // A selected element other than the last one asked, each equally likely;
     // 0 when there is none.

@@ -4,8 +4,7 @@
 
 SeededRandom::SeededRandom(std::uint64_t seed)
     : m_engine(seed)
-{
-}
+{ }
 
 int SeededRandom::uniform(int low, int high)
 {

@@ -9,7 +9,9 @@ char foldAscii(char c)
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-int compareFolded(std::string_view a, std::string_view b)
+} // namespace
+
+int compareIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
@@ -23,15 +25,13 @@ int compareFolded(std::string_view a, std::string_view b)
     return a.size() < b.size() ? -1 : 1;
 }
 
-} // namespace
-
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
-    return compareFolded(a, b) == 0;
+    return compareIgnoringAsciiCase(a, b) == 0;
 }
 
 bool alphabeticallyBefore(std::string_view a, std::string_view b)
 {
-    const int folded = compareFolded(a, b);
+    const int folded = compareIgnoringAsciiCase(a, b);
     return folded != 0 ? folded < 0 : a < b;
 }

@@ -6,6 +6,10 @@
 // byte must match exactly.
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
+// Negative, zero or positive as a sorts before, with or after b when the
+// letters a to z count as A to Z; a text sorts before its own extensions.
+int compareIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 // Alphabetical order as the answer lists show it: letters compared without
 // regard to case, exact bytes deciding between otherwise equal texts.
 bool alphabeticallyBefore(std::string_view a, std::string_view b);

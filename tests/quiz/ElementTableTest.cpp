@@ -1,5 +1,5 @@
-#include "AnswerLists.h"
 #include "ElementTable.h"
+#include "AnswerLists.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +28,9 @@ TEST(ElementTable, HoldsEveryElementOnceWithItsBuiltInNameAndSymbol)
         const char *name;
     };
     for (const Expected &e : {Expected {1, "H", "Hydrogen"}, Expected {13, "Al", "Aluminium"},
-                              Expected {16, "S", "Sulfur"}, Expected {26, "Fe", "Iron"},
-                              Expected {55, "Cs", "Caesium"}, Expected {73, "Ta", "Tantalium"},
-                              Expected {104, "Rf", "Rutherfordium"}, Expected {110, "Uun", "Ununnilium"},
-                              Expected {118, "Uuo", "Ununoctium"}}) {
+             Expected {16, "S", "Sulfur"}, Expected {26, "Fe", "Iron"}, Expected {55, "Cs", "Caesium"},
+             Expected {73, "Ta", "Tantalium"}, Expected {104, "Rf", "Rutherfordium"},
+             Expected {110, "Uun", "Ununnilium"}, Expected {118, "Uuo", "Ununoctium"}}) {
         EXPECT_EQ(table[e.index].Symbol.view(), e.symbol) << e.index;
         EXPECT_EQ(table[e.index].Name.view(), e.name) << e.index;
     }

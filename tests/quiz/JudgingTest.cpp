@@ -28,21 +28,20 @@ TEST_P(TypedAnswer, FollowsTheCaseRuleOfItsTestType)
     EXPECT_EQ(verdict->explainSymbolCase, c.explainSymbolCase);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TypedAnswer,
+INSTANTIATE_TEST_SUITE_P(Cases, TypedAnswer,
     testing::Values(TypedCase {"NameExact", TestType::Names, "Iron", "Iron", true, false},
-                    TypedCase {"NameLowerCase", TestType::Names, "iron", "Iron", true, false},
-                    TypedCase {"NameUpperCase", TestType::Names, "IRON", "Iron", true, false},
-                    TypedCase {"NameTrailingBlank", TestType::Names, "Iron ", "Iron", false, false},
-                    TypedCase {"NameLeadingBlank", TestType::Names, " Iron", "Iron", false, false},
-                    TypedCase {"NameWrong", TestType::Names, "Iridium", "Iron", false, false},
-                    // Only A to Z fold: an accented capital is not the same letter.
-                    TypedCase {"NameNonAsciiStaysExact", TestType::Names, "\xC9tain", "\xE9tain", false, false},
-                    TypedCase {"SymbolExact", TestType::Symbols, "Fe", "Fe", true, false},
-                    TypedCase {"SymbolLowerCase", TestType::Symbols, "fe", "Fe", false, true},
-                    TypedCase {"SymbolUpperCase", TestType::Symbols, "FE", "Fe", false, true},
-                    TypedCase {"SymbolTrailingBlank", TestType::Symbols, "Fe ", "Fe", false, false},
-                    TypedCase {"SymbolWrong", TestType::Symbols, "F", "Fe", false, false}),
+        TypedCase {"NameLowerCase", TestType::Names, "iron", "Iron", true, false},
+        TypedCase {"NameUpperCase", TestType::Names, "IRON", "Iron", true, false},
+        TypedCase {"NameTrailingBlank", TestType::Names, "Iron ", "Iron", false, false},
+        TypedCase {"NameLeadingBlank", TestType::Names, " Iron", "Iron", false, false},
+        TypedCase {"NameWrong", TestType::Names, "Iridium", "Iron", false, false},
+        // Only A to Z fold: an accented capital is not the same letter.
+        TypedCase {"NameNonAsciiStaysExact", TestType::Names, "\xC9tain", "\xE9tain", false, false},
+        TypedCase {"SymbolExact", TestType::Symbols, "Fe", "Fe", true, false},
+        TypedCase {"SymbolLowerCase", TestType::Symbols, "fe", "Fe", false, true},
+        TypedCase {"SymbolUpperCase", TestType::Symbols, "FE", "Fe", false, true},
+        TypedCase {"SymbolTrailingBlank", TestType::Symbols, "Fe ", "Fe", false, false},
+        TypedCase {"SymbolWrong", TestType::Symbols, "F", "Fe", false, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TypedAnswer, EmptyTextIsNoAnswer)
@@ -78,15 +77,14 @@ TEST_P(Weight, DependsOnHowTheQuestionIsAnswered)
     EXPECT_EQ(QuestionWeight(c.questionType, c.testType, c.tricky), c.weight);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Weight,
+INSTANTIATE_TEST_SUITE_P(Table, Weight,
     testing::Values(WeightCase {"TextBoxNames", QuestionType::TextBox, TestType::Names, false, 5},
-                    WeightCase {"TextBoxNamesTrickyIgnored", QuestionType::TextBox, TestType::Names, true, 5},
-                    WeightCase {"TextBoxSymbols", QuestionType::TextBox, TestType::Symbols, false, 4},
-                    WeightCase {"DropDownNames", QuestionType::DropDown, TestType::Names, true, 3},
-                    WeightCase {"DropDownSymbols", QuestionType::DropDown, TestType::Symbols, false, 3},
-                    WeightCase {"MultichoiceTricky", QuestionType::Multichoice, TestType::Symbols, true, 2},
-                    WeightCase {"MultichoicePlain", QuestionType::Multichoice, TestType::Names, false, 1}),
+        WeightCase {"TextBoxNamesTrickyIgnored", QuestionType::TextBox, TestType::Names, true, 5},
+        WeightCase {"TextBoxSymbols", QuestionType::TextBox, TestType::Symbols, false, 4},
+        WeightCase {"DropDownNames", QuestionType::DropDown, TestType::Names, true, 3},
+        WeightCase {"DropDownSymbols", QuestionType::DropDown, TestType::Symbols, false, 3},
+        WeightCase {"MultichoiceTricky", QuestionType::Multichoice, TestType::Symbols, true, 2},
+        WeightCase {"MultichoicePlain", QuestionType::Multichoice, TestType::Names, false, 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "FlashEffect.h"
 #include "Practice.h"
+#include "FlashEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -69,20 +69,17 @@ TEST_P(Percent, RoundsHalvesToTheEvenNeighbour)
     EXPECT_EQ(percentText(c.correct, c.attempted), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Percent,
+INSTANTIATE_TEST_SUITE_P(Table, Percent,
     testing::Values(PercentCase {"NoneAttempted", 0, 0, "None attempted"},
-                    PercentCase {"OneOfThree", 1, 3, "1 / 3 = 33%"},
-                    PercentCase {"TwoOfThree", 2, 3, "2 / 3 = 67%"},
-                    PercentCase {"OneOfEightHalfDown", 1, 8, "1 / 8 = 12%"},
-                    PercentCase {"ThreeOfEightHalfUp", 3, 8, "3 / 8 = 38%"},
-                    PercentCase {"FiveOfEightHalfDown", 5, 8, "5 / 8 = 62%"},
-                    PercentCase {"SevenOfEightHalfUp", 7, 8, "7 / 8 = 88%"},
-                    PercentCase {"OneOfTwoHundredHalfDown", 1, 200, "1 / 200 = 0%"},
-                    PercentCase {"ThreeOfTwoHundredHalfUp", 3, 200, "3 / 200 = 2%"},
-                    PercentCase {"NoneRight", 0, 4, "0 / 4 = 0%"},
-                    PercentCase {"AllRight", 4, 4, "4 / 4 = 100%"},
-                    PercentCase {"LargestCounts", Max, Max, "2147483647 / 2147483647 = 100%"}),
+        PercentCase {"OneOfThree", 1, 3, "1 / 3 = 33%"}, PercentCase {"TwoOfThree", 2, 3, "2 / 3 = 67%"},
+        PercentCase {"OneOfEightHalfDown", 1, 8, "1 / 8 = 12%"},
+        PercentCase {"ThreeOfEightHalfUp", 3, 8, "3 / 8 = 38%"},
+        PercentCase {"FiveOfEightHalfDown", 5, 8, "5 / 8 = 62%"},
+        PercentCase {"SevenOfEightHalfUp", 7, 8, "7 / 8 = 88%"},
+        PercentCase {"OneOfTwoHundredHalfDown", 1, 200, "1 / 200 = 0%"},
+        PercentCase {"ThreeOfTwoHundredHalfUp", 3, 200, "3 / 200 = 2%"},
+        PercentCase {"NoneRight", 0, 4, "0 / 4 = 0%"}, PercentCase {"AllRight", 4, 4, "4 / 4 = 100%"},
+        PercentCase {"LargestCounts", Max, Max, "2147483647 / 2147483647 = 100%"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ScorePanel, DropsTheLabelWhenItDoesNotFit)
@@ -103,12 +100,10 @@ struct HintCase
 
 TEST(FlashIntervalHint, ShowsSecondsWithTwoDecimalsAndTheLocaleSeparator)
 {
-    for (const HintCase &c : {HintCase {300, ".", "Flash Interval: 0.30 s"},
-                              HintCase {100, ".", "Flash Interval: 0.10 s"},
-                              HintCase {750, ",", "Flash Interval: 0,75 s"},
-                              HintCase {800, ".", "Flash Interval: 0.80 s"},
-                              HintCase {1000, ".", "Flash Interval: 1.00 s"},
-                              HintCase {999, ".", "Flash Interval: 1.00 s"}})
+    for (const HintCase &c :
+        {HintCase {300, ".", "Flash Interval: 0.30 s"}, HintCase {100, ".", "Flash Interval: 0.10 s"},
+            HintCase {750, ",", "Flash Interval: 0,75 s"}, HintCase {800, ".", "Flash Interval: 0.80 s"},
+            HintCase {1000, ".", "Flash Interval: 1.00 s"}, HintCase {999, ".", "Flash Interval: 1.00 s"}})
         EXPECT_EQ(flashIntervalHint(c.milliseconds, c.separator), c.hint) << c.milliseconds;
 }
 

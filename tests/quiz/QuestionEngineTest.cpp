@@ -59,21 +59,19 @@ TEST_P(QuestionSetup, SetsInstructionShownElementAndAnswer)
     EXPECT_EQ(question.CurrentAnswer, c.answer);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllKinds, QuestionSetup,
-    testing::Values(
-        SetupCase {"NamesTextBox", TestType::Names, QuestionType::TextBox,
-                   "Type in the name of the element and Press Enter", "Fe", "Iron"},
+INSTANTIATE_TEST_SUITE_P(AllKinds, QuestionSetup,
+    testing::Values(SetupCase {"NamesTextBox", TestType::Names, QuestionType::TextBox,
+                        "Type in the name of the element and Press Enter", "Fe", "Iron"},
         SetupCase {"SymbolsTextBox", TestType::Symbols, QuestionType::TextBox,
-                   "Type in the symbol of the element and Press Enter", "Iron", "Fe"},
+            "Type in the symbol of the element and Press Enter", "Iron", "Fe"},
         SetupCase {"NamesDropDown", TestType::Names, QuestionType::DropDown, "Select the name of the element",
-                   "Fe", "Iron"},
+            "Fe", "Iron"},
         SetupCase {"SymbolsDropDown", TestType::Symbols, QuestionType::DropDown,
-                   "Select the symbol of the element", "Iron", "Fe"},
+            "Select the symbol of the element", "Iron", "Fe"},
         SetupCase {"NamesMultichoice", TestType::Names, QuestionType::Multichoice,
-                   "Click the name of the element", "Fe", "Iron"},
+            "Click the name of the element", "Fe", "Iron"},
         SetupCase {"SymbolsMultichoice", TestType::Symbols, QuestionType::Multichoice,
-                   "Click the symbol of the element", "Iron", "Fe"}),
+            "Click the symbol of the element", "Iron", "Fe"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PickRandomElement, DrawsAgainPastTheLastElementAndUnselectedOnes)
@@ -96,8 +94,8 @@ TEST(PickRandomElement, AlternatesBetweenTwoSelectedElements)
     QuestionEngine engine(random);
     int previous = 0;
     for (int question = 0; question < 50; ++question) {
-        ASSERT_EQ(engine.askNext(table, TestType::Symbols, QuestionType::DropDown, false),
-                  SelectionProblem::None);
+        ASSERT_EQ(
+            engine.askNext(table, TestType::Symbols, QuestionType::DropDown, false), SelectionProblem::None);
         EXPECT_NE(engine.LastElement(), previous);
         previous = engine.LastElement();
     }
@@ -120,7 +118,8 @@ TEST(PickRandomElement, MakesEveryOtherSelectedElementEquallyLikely)
     constexpr int Questions = 66000;
     int last = 0;
     for (int question = 0; question < Questions; ++question) {
-        ASSERT_EQ(engine.askNext(table, TestType::Names, QuestionType::TextBox, false), SelectionProblem::None);
+        ASSERT_EQ(
+            engine.askNext(table, TestType::Names, QuestionType::TextBox, false), SelectionProblem::None);
         const int picked = engine.LastElement();
         ASSERT_TRUE(table[picked].Selected);
         ASSERT_NE(picked, last);
@@ -165,18 +164,19 @@ TEST_P(SelectionCheck, IsDecidedBeforeAnyDraw)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, SelectionCheck,
-    testing::Values(
-        SelectionCase {"NoneSelected", {}, TestType::Names, QuestionType::TextBox, SelectionProblem::TooFewElements},
-        SelectionCase {"OneSelected", {1}, TestType::Names, QuestionType::DropDown, SelectionProblem::TooFewElements},
+INSTANTIATE_TEST_SUITE_P(Sizes, SelectionCheck,
+    testing::Values(SelectionCase {"NoneSelected", {}, TestType::Names, QuestionType::TextBox,
+                        SelectionProblem::TooFewElements},
+        SelectionCase {
+            "OneSelected", {1}, TestType::Names, QuestionType::DropDown, SelectionProblem::TooFewElements},
         SelectionCase {"OneForMultichoice", {1}, TestType::Names, QuestionType::Multichoice,
-                       SelectionProblem::TooFewElements},
-        SelectionCase {"TwoServeTyping", {1, 2}, TestType::Symbols, QuestionType::TextBox, SelectionProblem::None},
+            SelectionProblem::TooFewElements},
+        SelectionCase {
+            "TwoServeTyping", {1, 2}, TestType::Symbols, QuestionType::TextBox, SelectionProblem::None},
         SelectionCase {"FourAreTooFewForChoices", {1, 2, 3, 4}, TestType::Names, QuestionType::Multichoice,
-                       SelectionProblem::TooFewChoices},
+            SelectionProblem::TooFewChoices},
         SelectionCase {"FiveServeChoices", {1, 2, 3, 4, 5}, TestType::Symbols, QuestionType::Multichoice,
-                       SelectionProblem::None}),
+            SelectionProblem::None}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(SelectionCheck, FindsChoicesThatCorrectionsMadeEqual)
@@ -184,13 +184,13 @@ TEST(SelectionCheck, FindsChoicesThatCorrectionsMadeEqual)
     ElementTable table = selecting({1, 2, 3, 4, 5});
     table[4].Name = "Boron"; // now two elements are named Boron
     EXPECT_EQ(QuestionEngine::checkSelection(table, TestType::Names, QuestionType::Multichoice),
-              SelectionProblem::TooFewChoices);
+        SelectionProblem::TooFewChoices);
     EXPECT_EQ(QuestionEngine::checkSelection(table, TestType::Symbols, QuestionType::Multichoice),
-              SelectionProblem::None)
+        SelectionProblem::None)
         << "the symbols are still five different texts";
     table[6].Selected = true;
     EXPECT_EQ(QuestionEngine::checkSelection(table, TestType::Names, QuestionType::Multichoice),
-              SelectionProblem::None);
+        SelectionProblem::None);
 }
 
 TEST(FillChoices, RefusesWithoutDrawingWhenTheElementLacksDistinctChoices)
@@ -220,7 +220,8 @@ TEST(FillChoices, TrickyRuleHoldsForNineteenDrawsAndRestartsAfterARepeat)
     random.add(Boron); // box 4
     QuestionEngine engine(random);
 
-    ASSERT_EQ(engine.askNext(table, TestType::Names, QuestionType::Multichoice, true), SelectionProblem::None);
+    ASSERT_EQ(
+        engine.askNext(table, TestType::Names, QuestionType::Multichoice, true), SelectionProblem::None);
     const auto &choices = engine.current().choices;
     EXPECT_EQ(choices, (std::array<std::string, 5> {"Iron", "Fluorine", "Helium", "Lithium", "Boron"}));
     EXPECT_TRUE(random.exhausted());
@@ -231,7 +232,8 @@ TEST(FillChoices, WithoutTrickyTakesTheFirstNewText)
     const ElementTable table;
     ScriptedRandom random {Iron, 4, Hydrogen, Hydrogen, Helium, Lithium, Boron};
     QuestionEngine engine(random);
-    ASSERT_EQ(engine.askNext(table, TestType::Symbols, QuestionType::Multichoice, false), SelectionProblem::None);
+    ASSERT_EQ(
+        engine.askNext(table, TestType::Symbols, QuestionType::Multichoice, false), SelectionProblem::None);
     EXPECT_EQ(engine.current().choices, (std::array<std::string, 5> {"H", "He", "Li", "B", "Fe"}));
     EXPECT_TRUE(random.exhausted());
 }
@@ -248,7 +250,8 @@ TEST(FillChoices, TrickyKeyLetterIsTheShownNameInASymbolsTestComparedExactly)
     random.add(Helium); // box 4
     QuestionEngine engine(random);
 
-    ASSERT_EQ(engine.askNext(table, TestType::Symbols, QuestionType::Multichoice, true), SelectionProblem::None);
+    ASSERT_EQ(
+        engine.askNext(table, TestType::Symbols, QuestionType::Multichoice, true), SelectionProblem::None);
     EXPECT_EQ(engine.current().choices, (std::array<std::string, 5> {"I", "In", "Fe", "Ir", "He"}));
     EXPECT_TRUE(random.exhausted());
 }
@@ -268,9 +271,10 @@ TEST(FillChoices, RefusesATextEqualToTheAnswerWithoutRestartingTheCount)
     random.add(Helium, 20); // box 4
     QuestionEngine engine(random);
 
-    ASSERT_EQ(engine.askNext(table, TestType::Names, QuestionType::Multichoice, true), SelectionProblem::None);
+    ASSERT_EQ(
+        engine.askNext(table, TestType::Names, QuestionType::Multichoice, true), SelectionProblem::None);
     EXPECT_EQ(engine.current().choices,
-              (std::array<std::string, 5> {"Iron", "Lithium", "Fluorine", "Boron", "Helium"}));
+        (std::array<std::string, 5> {"Iron", "Lithium", "Fluorine", "Boron", "Helium"}));
     EXPECT_TRUE(random.exhausted());
 }
 
@@ -300,7 +304,8 @@ TEST(FillChoices, FillsEveryBoxWhenNoOtherElementSharesTheKeyLetter)
     SeededRandom random(3);
     QuestionEngine engine(random);
     for (int question = 0; question < 200; ++question) {
-        ASSERT_EQ(engine.askNext(table, TestType::Names, QuestionType::Multichoice, true), SelectionProblem::None);
+        ASSERT_EQ(
+            engine.askNext(table, TestType::Names, QuestionType::Multichoice, true), SelectionProblem::None);
         const auto &choices = engine.current().choices;
         EXPECT_EQ(std::set<std::string>(choices.begin(), choices.end()).size(), 5u);
     }
@@ -312,8 +317,10 @@ TEST(FillChoices, PlacesAnEmptyCorrectedAnswerLikeAnyOtherText)
     table[Iron].Name = "";
     ScriptedRandom random {Iron, 2, Hydrogen, Helium, Lithium, Boron};
     QuestionEngine engine(random);
-    ASSERT_EQ(engine.askNext(table, TestType::Names, QuestionType::Multichoice, false), SelectionProblem::None);
-    EXPECT_EQ(engine.current().choices, (std::array<std::string, 5> {"Hydrogen", "Helium", "", "Lithium", "Boron"}));
+    ASSERT_EQ(
+        engine.askNext(table, TestType::Names, QuestionType::Multichoice, false), SelectionProblem::None);
+    EXPECT_EQ(engine.current().choices,
+        (std::array<std::string, 5> {"Hydrogen", "Helium", "", "Lithium", "Boron"}));
 }
 
 } // namespace

@@ -14,8 +14,7 @@ public:
     ScriptedRandom() = default;
     ScriptedRandom(std::initializer_list<int> draws)
         : m_draws(draws)
-    {
-    }
+    { }
 
     void add(int draw, int times = 1) { m_draws.insert(m_draws.end(), times, draw); }
     bool exhausted() const { return m_draws.empty(); }

@@ -483,23 +483,6 @@ bool saveImage(const QImage &image, const QString &fileName)
     return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
 }
 
-bool writeResourceList(const QString &fileName)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    out << "<!DOCTYPE RCC>\n"
-        << "<!-- Written by tools/make-pictures together with the pictures. -->\n"
-        << "<RCC version=\"1.0\">\n"
-        << "<qresource prefix=\"/pictures\">\n";
-    for (const Picture &picture : kPictures)
-        out << "    <file>" << picture.file << "</file>\n";
-    out << "</qresource>\n"
-        << "</RCC>\n";
-    out.flush();
-    return file.commit();
-}
 
 // Every picture enlarged without smoothing, once over a checkerboard that
 // shows its transparency and once on the program's green, with its real size
@@ -607,12 +590,7 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    const QString resourceList = folder.filePath(QStringLiteral("pictures.qrc"));
-    if (!writeResourceList(resourceList)) {
-        err << "Cannot write " << resourceList << "\n";
-        return 1;
-    }
-    out << "Wrote " << kPictures.size() << " pictures and pictures.qrc to " << folder.path() << "\n";
+    out << "Wrote " << kPictures.size() << " pictures to " << folder.path() << "\n";
 
     if (parser.isSet(sheetOption)) {
         const QString sheetName = parser.value(sheetOption);

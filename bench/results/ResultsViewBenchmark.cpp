@@ -1,0 +1,118 @@
+// How long the results view takes to fill from a history of a million
+// practices, and to sort it by each column, through the real main window.
+#include "ProgramState.h"
+#include "QuizU.h"
+#include "ResultsFile.h"
+#include "ResultsModel.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+constexpr int RecordCount = 1'000'000;
+
+// A history as a learner might have it, written once for all benchmarks.
+class History
+{
+public:
+    History()
+    {
+        std::mt19937 random(1899);
+        std::uniform_int_distribution<int> letter('a', 'z');
+        std::uniform_int_distribution<int> count(10, 400);
+        QByteArray bytes;
+        bytes.reserve(RecordCount * ResultRecordSize);
+        for (int index = 0; index < RecordCount; ++index) {
+            ResultRecord record;
+            std::string name(1 + index % 12, 'x');
+            for (char &c : name)
+                c = static_cast<char>(letter(random));
+            record.name = name;
+            record.attempted = static_cast<std::uint16_t>(count(random));
+            record.correct = static_cast<std::uint16_t>(record.attempted * (index % 101) / 100);
+            record.score = record.correct * 99 - index % 1000;
+            record.moment = 36000.0 + index * 0.01;
+            const EncodedResultRecord encoded = encodeResultRecord(record);
+            bytes.append(encoded.data(), ResultRecordSize);
+        }
+        QFile file(folder.path() + QStringLiteral("/results.dat"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the benchmark's history");
+    }
+
+    QString appDir() const { return folder.path() + QLatin1Char('/'); }
+
+private:
+    QTemporaryDir folder;
+};
+
+const History &history()
+{
+    static const History instance;
+    return instance;
+}
+
+struct Program
+{
+    Program()
+        : state(history().appDir(), std::make_unique<SeededRandom>(1))
+        , window(state)
+    {
+        state.counters = {12, 9, 900};
+        window.show();
+    }
+
+    void showResults()
+    {
+        window.btnResults->click(); // down: fills the view
+    }
+
+    ProgramState state;
+    TfrmMain window;
+};
+
+void fillResultsView(benchmark::State &run)
+{
+    Program program;
+    for (auto _ : run) {
+        program.showResults();
+        program.window.btnResults->click(); // up again, for the next fill
+    }
+    run.counters["rows"] = program.window.results()->rowCount();
+}
+BENCHMARK(fillResultsView)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void sortByColumn(benchmark::State &run)
+{
+    Program program;
+    program.showResults();
+    QHeaderView *header = program.window.LV->horizontalHeader();
+    for (auto _ : run)
+        emit header->sectionClicked(static_cast<int>(run.range(0)));
+}
+BENCHMARK(sortByColumn)
+    ->ArgName("column")
+    ->DenseRange(0, ResultsModel::ColumnCount - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

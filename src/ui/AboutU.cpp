@@ -1,0 +1,156 @@
+#include "AboutU.h"
+
+#include "HelpPages.h"
+#include "UtilsU.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// The makers' details. The addresses are reserved example domains.
+const char *const MakerName = "Zembrel Project";
+const char *const Credit = "by the Zembrel team";
+const char *const PostalAddress = "Zembrel Project\n1 Element Row\nPeriodic Town";
+const char *const EmailAddress = "zembrel@example.org";
+const char *const WebAddress = "https://www.example.org/zembrel/";
+
+QFont arial(int pixelSize)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    return label;
+}
+
+void colourText(QWidget *widget, QPalette::ColorRole from)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, palette.color(from));
+    palette.setColor(QPalette::Text, palette.color(from));
+    widget->setPalette(palette);
+}
+
+// A clickable label or picture with a hand pointer.
+void makeLink(QLabel *label, QObject *filter)
+{
+    label->setCursor(Qt::PointingHandCursor);
+    label->installEventFilter(filter);
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About..."));
+    setFixedSize(236, 263);
+    setFont(arial(11));
+    setHelpContext(this, HelpContext::AboutBox);
+
+    const QString title = QApplication::applicationName() + QLatin1Char(' ');
+    lblShadow = makeLabel(this, title, QRect(52, 8, 0, 22));
+    lblShadow->setFont(arial(19));
+    colourText(lblShadow, QPalette::Light);
+    lblProduct = makeLabel(this, title, QRect(53, 9, 0, 22));
+    lblProduct->setFont(arial(19));
+    colourText(lblProduct, QPalette::Highlight);
+    for (QLabel *label : {lblShadow, lblProduct})
+        label->resize(label->sizeHint().width(), 22);
+
+    ProgramIcon = makeLabel(this, {}, QRect(6, 6, 32, 32));
+    ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+
+    lblVer = makeLabel(this, QStringLiteral("Version 1.5"), QRect(107, 30, 114, 14));
+    lblVer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto *pnlCredits = new QFrame(this);
+    pnlCredits->setGeometry(6, 57, 224, 160);
+    pnlCredits->setFrameShape(QFrame::Panel);
+    pnlCredits->setFrameShadow(QFrame::Sunken);
+
+    lblBy = makeLabel(pnlCredits, QString::fromLatin1(Credit), QRect(81, 142, 117, 14));
+
+    gpBox = new QGroupBox(QLatin1Char(' ') + QString::fromLatin1(MakerName) + QLatin1Char(' '), pnlCredits);
+    gpBox->setGeometry(24, 14, 174, 126);
+    gpBox->setFont(arial(13));
+    colourText(gpBox, QPalette::Highlight);
+
+    memCredits = new QPlainTextEdit(QString::fromLatin1(PostalAddress), gpBox);
+    memCredits->setGeometry(10, 19, 153, 57);
+    memCredits->setReadOnly(true);
+    memCredits->setFrameShape(QFrame::NoFrame);
+    memCredits->setFont(arial(13));
+    memCredits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    colourText(memCredits, QPalette::ButtonText);
+    QPalette memPalette = memCredits->palette();
+    memPalette.setColor(QPalette::Base, memPalette.color(QPalette::Button));
+    memCredits->setPalette(memPalette);
+
+    imgEmail = makeLabel(gpBox, {}, QRect(11, 87, 16, 10));
+    imgEmail->setPixmap(QPixmap(QStringLiteral(":/pictures/email.png")));
+    lblEmail = makeLabel(gpBox, QString::fromLatin1(EmailAddress), QRect(30, 83, 128, 16));
+    imgWWW = makeLabel(gpBox, {}, QRect(11, 104, 15, 15));
+    imgWWW->setPixmap(QPixmap(QStringLiteral(":/pictures/globe.png")));
+    lblWWW = makeLabel(gpBox, QString::fromLatin1(WebAddress), QRect(31, 104, 129, 16));
+    QFont linkFont = arial(13);
+    linkFont.setUnderline(true);
+    for (QLabel *link : {lblEmail, lblWWW}) {
+        link->setFont(linkFont);
+        QPalette palette = link->palette();
+        palette.setColor(QPalette::WindowText, Qt::blue);
+        link->setPalette(palette);
+    }
+    for (QLabel *link : {imgEmail, lblEmail, imgWWW, lblWWW})
+        makeLink(link, this);
+    for (QLabel *mail : {imgEmail, lblEmail})
+        mail->setStatusTip(QStringLiteral("email"));
+    for (QLabel *web : {imgWWW, lblWWW})
+        web->setStatusTip(QStringLiteral("Visit the %1 home page").arg(QString::fromLatin1(MakerName)));
+
+    btnOk = new QPushButton(QIcon(QStringLiteral(":/pictures/ok.png")), QStringLiteral("&OK"), this);
+    btnOk->setGeometry(6, 227, 224, 26);
+    btnOk->setDefault(true);
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    // Escape already rejects a dialog, which closes it like OK does.
+}
+
+void TAboutBox::lblEmailClick()
+{
+    LaunchDocument(QStringLiteral("mailto:") + lblEmail->text());
+}
+
+void TAboutBox::lblWWWClick()
+{
+    LaunchDocument(lblWWW->text());
+}
+
+void TAboutBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    btnOk->setFocus();
+}
+
+bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (watched == imgEmail || watched == lblEmail)
+            lblEmailClick();
+        else if (watched == imgWWW || watched == lblWWW)
+            lblWWWClick();
+    }
+    return QDialog::eventFilter(watched, event);
+}

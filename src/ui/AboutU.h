@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The small box that names the program, its version and its makers, with a
+// mail link and a web link.
+class TAboutBox : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget *parent = nullptr);
+
+    QLabel *lblProduct = nullptr;
+    QLabel *lblShadow = nullptr;
+    QLabel *ProgramIcon = nullptr;
+    QLabel *lblVer = nullptr;
+    QLabel *lblBy = nullptr;
+    QGroupBox *gpBox = nullptr;
+    QPlainTextEdit *memCredits = nullptr;
+    QLabel *imgEmail = nullptr;
+    QLabel *lblEmail = nullptr;
+    QLabel *imgWWW = nullptr;
+    QLabel *lblWWW = nullptr;
+    QPushButton *btnOk = nullptr;
+
+    void lblEmailClick();
+    void lblWWWClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};

@@ -1,0 +1,62 @@
+#include "HelpPages.h"
+
+#include "UtilsU.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+
+const char *const HelpContextProperty = "HelpContext";
+
+} // namespace
+
+void setHelpContext(QWidget *window, int helpContext)
+{
+    window->setProperty(HelpContextProperty, helpContext);
+}
+
+int helpContextOf(const QWidget *window)
+{
+    return window ? window->property(HelpContextProperty).toInt() : 0;
+}
+
+QString helpPageFor(int helpContext)
+{
+    switch (helpContext) {
+    case HelpContext::MainWindow:
+        return QStringLiteral("help/help.htm");
+    case HelpContext::Elements:
+        return QStringLiteral("help/elements.htm");
+    case HelpContext::Skins:
+        return QStringLiteral("help/skins.htm");
+    case HelpContext::Groups:
+        return QStringLiteral("help/groups.htm");
+    default:
+        return {};
+    }
+}
+
+ShowHelpPage::ShowHelpPage(QString appDir, QObject *parent)
+    : QObject(parent)
+    , m_appDir(std::move(appDir))
+{ }
+
+void ShowHelpPage::showFor(const QWidget *window) const
+{
+    const QString page = helpPageFor(helpContextOf(window));
+    if (!page.isEmpty())
+        LaunchDocument(m_appDir + page);
+}
+
+bool ShowHelpPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only the press that reaches a widget counts, so F1 opens one page, not
+    // one for each object the event passes on its way.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
+        showFor(static_cast<QWidget *>(watched)->window());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

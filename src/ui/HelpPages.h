@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// Help numbers of the windows that have a help page.
+namespace HelpContext {
+inline constexpr int MainWindow = 10;
+inline constexpr int Elements = 20;
+inline constexpr int Skins = 30;
+inline constexpr int Groups = 40;
+inline constexpr int AboutBox = 730;
+} // namespace HelpContext
+
+// A window's help number; 0 when it has none.
+void setHelpContext(QWidget *window, int helpContext);
+int helpContextOf(const QWidget *window);
+
+// The page, relative to the program's folder, that a help number opens;
+// empty for numbers without a page.
+QString helpPageFor(int helpContext);
+
+// The application-wide help handler: F1 in any window opens the page of the
+// help number of the window it was pressed in (the active one, since keys go
+// there), through LaunchDocument, whatever has the focus.
+class ShowHelpPage : public QObject
+{
+    Q_OBJECT
+
+public:
+    // appDir: the program's folder, with its trailing separator.
+    explicit ShowHelpPage(QString appDir, QObject *parent = nullptr);
+
+    // Opens the page of the given window; does nothing for a window without one.
+    void showFor(const QWidget *window) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString m_appDir;
+};

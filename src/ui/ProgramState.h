@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ElementTable.h"
+#include "Practice.h"
+#include "QuestionEngine.h"
+#include "RandomSource.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// What the drill keeps for the whole run. The application owns the one
+// instance and hands it to every window; no window owns it.
+class ProgramState
+{
+public:
+    // appDir: the program's folder, with its trailing separator.
+    ProgramState(QString appDir, std::unique_ptr<RandomSource> random);
+
+    ElementTable elements;
+    PracticeCounters counters;
+    QString AppDir;
+    QString PlayerName;
+    std::vector<int> userGroup; // element indexes of the learner's own group
+
+    RandomSource &random() { return *m_random; }
+    QuestionEngine &engine() { return m_engine; }
+    const QuestionEngine &engine() const { return m_engine; }
+
+    // A file beside the program.
+    QString pathBeside(const QString &relativeName) const { return AppDir + relativeName; }
+
+private:
+    std::unique_ptr<RandomSource> m_random;
+    QuestionEngine m_engine;
+};

@@ -1,0 +1,876 @@
+#include "QuizU.h"
+
+#include "AboutU.h"
+#include "AddNameU.h"
+#include "AnswerLists.h"
+#include "CloseFlow.h"
+#include "CorrectionsFile.h"
+#include "DayCount.h"
+#include "HelpPages.h"
+#include "Judging.h"
+#include "ProgramState.h"
+#include "RadioGroup.h"
+#include "ResultsFile.h"
+#include "ResultsModel.h"
+#include "SettingsFile.h"
+#include "StatusPanels.h"
+#include "StoredColor.h"
+#include "UtilsU.h"
+#include "Wallpaper.h"
+#include "Windows1252.h"
+#include "dxfCheckBox.h"
+#include "dxfColorButton.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QSlider>
+#include <QStatusTipEvent>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+constexpr QSize ClientSize(518, 349);
+constexpr int TopBarHeight = 41;
+constexpr int BottomBarHeight = 30;
+constexpr int StatusBarHeight = 19;
+constexpr QSize QuestionPanelSize(428, 217);
+constexpr int ShownElementRight = 166;
+constexpr int DefaultWindowColour = 32768; // green
+constexpr int DefaultTextColour = 65535; // yellow
+const QColor Navy(0, 0, 128);
+const QColor Maroon(128, 0, 0);
+const QColor AnswerGreen(0, 128, 0);
+
+QFont fontOf(const QString &family, int pixelSize)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+void setBackgroundColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel *makePicture(QWidget *parent, const QString &resource, const QRect &geometry)
+{
+    auto *label = new QLabel(parent);
+    label->setGeometry(geometry);
+    label->setPixmap(QPixmap(resource));
+    label->setScaledContents(true);
+    return label;
+}
+
+QToolButton *makeFlatButton(
+    QWidget *parent, const QString &resource, int x, const QString &hint, const QString &accessibleName)
+{
+    auto *button = new QToolButton(parent);
+    button->setGeometry(x, 4, 24, 22);
+    button->setIcon(QIcon(resource));
+    button->setIconSize(QSize(20, 18));
+    button->setAutoRaise(true);
+    button->setStatusTip(hint);
+    button->setAccessibleName(accessibleName);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+QComboBox *makeAnswerList(QWidget *parent, int width)
+{
+    auto *list = new QComboBox(parent);
+    list->setGeometry(182, 96, width, 24);
+    list->setMaxVisibleItems(12);
+    // Drop down below the box with twelve entries showing, rather than as a
+    // menu over it that some styles open at full screen height.
+    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    list->setEditable(false);
+    return list;
+}
+
+// Names and symbols are single-byte Windows-1252 text.
+QString fromTableText(std::string_view bytes)
+{
+    return fromWindows1252(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::string toTableText(const QString &text)
+{
+    return toWindows1252Lossy(text).toStdString();
+}
+
+bool isEnter(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(ProgramState &state, QWidget *parent)
+    : QWidget(parent)
+    , m_state(state)
+    , m_windowColourValue(DefaultWindowColour)
+    , m_textColourValue(DefaultTextColour)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setFont(fontOf(QStringLiteral("Verdana"), 11));
+    resize(ClientSize);
+    setMinimumSize(ClientSize);
+    setHelpContext(this, HelpContext::MainWindow);
+
+    buildTopBar();
+    buildQuestionPanel();
+    buildBottomBar();
+
+    sBar = new StatusPanels(
+        {100, 70, 50}, {fromTableText(NoneAttemptedText), fromTableText(ScorePanelInitialText), {}}, this);
+    sBar->setObjectName(QStringLiteral("sBar"));
+    sBar->setAccessibleName(QStringLiteral("Status"));
+
+    tmrFlash = new QTimer(this);
+    tmrFlash->setInterval(300);
+    connect(tmrFlash, &QTimer::timeout, this, &TfrmMain::tmrFlashTimer);
+
+    setTabOrder();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TfrmMain::buildTopBar()
+{
+    pnlTop = new QWidget(this);
+    radTest = new RadioGroup(
+        QStringLiteral("Test"), {QStringLiteral("Names"), QStringLiteral("Symbols")}, 2, pnlTop);
+    radTest->setStatusTip(QStringLiteral("Ask Questions about Names or Symbols"));
+    radTest->setItemIndex(1);
+    radQnType = new RadioGroup(QStringLiteral("Question Type"),
+        {QStringLiteral("Text Box"), QStringLiteral("Drop Down"), QStringLiteral("Multichoice")}, 3, pnlTop);
+    radQnType->setStatusTip(QStringLiteral("Set the way questions are asked"));
+    radQnType->setItemIndex(1);
+    for (RadioGroup *group : {radTest, radQnType})
+        connect(group, &RadioGroup::clicked, this, &TfrmMain::btnNextClick);
+
+    LV = new QTableView(this);
+    LV->setObjectName(QStringLiteral("LV"));
+    LV->setStatusTip(QStringLiteral("Click the Title to Sort"));
+    LV->setFont(fontOf(QStringLiteral("Verdana"), 11));
+    LV->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LV->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LV->setCursor(Qt::PointingHandCursor);
+    LV->verticalHeader()->hide();
+    LV->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    LV->verticalHeader()->setDefaultSectionSize(LV->fontMetrics().height() + 4);
+    LV->setShowGrid(false);
+    LV->setWordWrap(false);
+    m_results = new ResultsModel(LV);
+    LV->setModel(m_results);
+    const int widths[] = {160, 84, 60, 75, 60, 75};
+    for (int column = 0; column < ResultsModel::ColumnCount; ++column)
+        LV->setColumnWidth(column, widths[column]);
+    LV->horizontalHeader()->setSectionsClickable(true);
+    LV->horizontalHeader()->setHighlightSections(false);
+    connect(LV->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmMain::LVColumnClick);
+    LV->hide();
+}
+
+void TfrmMain::buildQuestionPanel()
+{
+    pnlMain = new QFrame(this);
+    pnlMain->setObjectName(QStringLiteral("pnlMain"));
+    pnlMain->resize(QuestionPanelSize);
+    pnlMain->setFrameShape(QFrame::Panel);
+    pnlMain->setFrameShadow(QFrame::Sunken);
+    pnlMain->setLineWidth(1);
+    pnlMain->setFont(fontOf(QStringLiteral("Verdana"), 13));
+    setBackgroundColour(pnlMain, palette().color(QPalette::Button));
+    setTextColour(pnlMain, Navy);
+
+    lblQn = new QLabel(pnlMain);
+    lblQn->setGeometry(1, 1, 426, 16);
+    lblQn->setFont(fontOf(QStringLiteral("Arial"), 13));
+    setTextColour(lblQn, Maroon);
+    lblQn->setStatusTip(QStringLiteral("Question instruction"));
+
+    lblQnElement = new QLabel(QStringLiteral("lblQnElement"), pnlMain);
+    lblQnElement->setFont(fontOf(QStringLiteral("MS Sans Serif"), 19));
+    lblQnElement->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextColour(lblQnElement, Navy);
+    placeShownElement();
+
+    txtResponse = new QLineEdit(pnlMain);
+    txtResponse->setGeometry(182, 96, 105, 24);
+    txtResponse->setAccessibleName(QStringLiteral("Answer"));
+    txtResponse->hide();
+    cboEName = makeAnswerList(pnlMain, 105);
+    cboEName->setAccessibleName(QStringLiteral("Names"));
+    cboESymbol = makeAnswerList(pnlMain, 49);
+    cboESymbol->setAccessibleName(QStringLiteral("Symbols"));
+    for (QComboBox *list : {cboEName, cboESymbol})
+        connect(list, &QComboBox::activated, this, [this, list](int index) { cboESymbolClick(list, index); });
+
+    grpChoices = new QGroupBox(QStringLiteral("Choices"), pnlMain);
+    grpChoices->setGeometry(182, 25, 145, 161);
+    const QString designCaptions = QStringLiteral("ABCDE");
+    for (int box = 0; box < ChoiceCount; ++box) {
+        auto *choice = new TdxfCheckBox(grpChoices);
+        choice->setObjectName(QStringLiteral("chk") + designCaptions.at(box));
+        choice->setCaption(designCaptions.at(box));
+        choice->setGeometry(20, 25 * (box + 1), box == 1 || box == 4 ? 30 : 31, 18);
+        choice->setGroupIndex(1);
+        connect(choice, &TdxfCheckBox::mouseDown, this, [this, choice] { chkAMouseDown(choice); });
+        chkChoices[box] = choice;
+    }
+
+    imgTick = makePicture(pnlMain, QStringLiteral(":/pictures/tick.png"), QRect(334, 93, 32, 32));
+    imgTick->setStatusTip(QStringLiteral("You got it Right!"));
+    imgTick->setAccessibleName(QStringLiteral("You got it Right!"));
+    imgTick->hide();
+    imgCross = makePicture(pnlMain, QStringLiteral(":/pictures/cross.png"), QRect(344, 100, 16, 16));
+    imgCross->hide();
+    imgZembrel = makePicture(pnlMain, QStringLiteral(":/pictures/mascot.png"), QRect(382, 64, 32, 32));
+    imgZembrel->setAccessibleName(QStringLiteral("Zembrel"));
+
+    lblAnswer = new QLabel(pnlMain);
+    lblAnswer->setGeometry(1, QuestionPanelSize.height() - 1 - 23, QuestionPanelSize.width() - 2, 23);
+    lblAnswer->setAlignment(Qt::AlignCenter);
+    lblAnswer->setFont(fontOf(QStringLiteral("Verdana"), 19));
+    setTextColour(lblAnswer, AnswerGreen);
+    lblAnswer->setStatusTip(QStringLiteral("Answer"));
+    lblAnswer->hide();
+}
+
+void TfrmMain::buildBottomBar()
+{
+    pnlBottom = new QWidget(this);
+
+    chkFlash = new TdxfCheckBox(pnlBottom);
+    chkFlash->setObjectName(QStringLiteral("chkFlash"));
+    chkFlash->setCaption(QStringLiteral("Flash Effect"));
+    chkFlash->setGeometry(6, 7, 87, 18);
+    chkFlash->setChecked(true);
+    chkFlash->setStatusTip(QStringLiteral("Flash when the Correct Answer is chosen"));
+    connect(chkFlash, &TdxfCheckBox::clicked, this, &TfrmMain::chkFlashClick);
+
+    trkFlash = new QSlider(Qt::Horizontal, pnlBottom);
+    trkFlash->setGeometry(99, 1, 97, 25);
+    trkFlash->setRange(100, 800);
+    trkFlash->setValue(300);
+    trkFlash->setSingleStep(50);
+    trkFlash->setPageStep(100);
+    trkFlash->setTickInterval(100);
+    trkFlash->setTickPosition(QSlider::TicksBothSides);
+    trkFlash->setAccessibleName(QStringLiteral("Flash Interval"));
+    connect(trkFlash, &QSlider::valueChanged, this, &TfrmMain::trkFlashChange);
+
+    chkTricky = new TdxfCheckBox(pnlBottom);
+    chkTricky->setObjectName(QStringLiteral("chkTricky"));
+    chkTricky->setCaption(QStringLiteral("Tricky"));
+    chkTricky->setGeometry(206, 7, 57, 18);
+    chkTricky->setStatusTip(QStringLiteral("Make the multichoice questions harder"));
+
+    btnResults = makeFlatButton(pnlBottom, QStringLiteral(":/pictures/results.png"), 274,
+        QStringLiteral("Results"), QStringLiteral("Results"));
+    btnResults->setCheckable(true);
+    connect(btnResults, &QToolButton::clicked, this, &TfrmMain::btnResultsClick);
+    btnConfig = makeFlatButton(pnlBottom, QStringLiteral(":/pictures/config.png"), 300,
+        QStringLiteral("Configure Elements and Appearance"), QStringLiteral("Configure"));
+    connect(btnConfig, &QToolButton::clicked, this, &TfrmMain::btnConfigClick);
+    btnHelp = makeFlatButton(pnlBottom, QStringLiteral(":/pictures/help.png"), 326,
+        QStringLiteral("Help Contents"), QStringLiteral("Help"));
+    connect(btnHelp, &QToolButton::clicked, this, &TfrmMain::btnHelpClick);
+    btnInfo = makeFlatButton(pnlBottom, QStringLiteral(":/pictures/info.png"), 352,
+        QStringLiteral("Version and Contact Information"), QStringLiteral("About"));
+    connect(btnInfo, &QToolButton::clicked, this, &TfrmMain::btnInfoClick);
+
+    Panel1 = new QWidget(pnlBottom);
+    btnNext = new TdxfColorButton(Panel1);
+    btnNext->setObjectName(QStringLiteral("btnNext"));
+    btnNext->setGeometry(0, 1, 120, 28);
+    btnNext->setCaption(QStringLiteral("?"));
+    btnNext->setFont(fontOf(QStringLiteral("Verdana"), 27));
+    btnNext->setStatusTip(QStringLiteral("Next Question"));
+    btnNext->setAccessibleName(QStringLiteral("Next Question"));
+    connect(btnNext, &TdxfColorButton::clicked, this, &TfrmMain::btnNextClick);
+}
+
+void TfrmMain::setTabOrder()
+{
+    // Question panel first, then the option bar, the results and the top bar.
+    const QList<QWidget *> order {cboEName, cboESymbol, chkChoices[0], chkChoices[1], chkChoices[2],
+        chkChoices[3], chkChoices[4], txtResponse, chkFlash, trkFlash, btnNext, chkTricky, btnResults,
+        btnConfig, btnHelp, btnInfo, LV, radTest->button(0), radQnType->button(0)};
+    for (int index = 1; index < order.size(); ++index)
+        QWidget::setTabOrder(order.at(index - 1), order.at(index));
+}
+
+void TfrmMain::FormCreate()
+{
+    setWindowTitle(QApplication::applicationName());
+    setWindowIcon(QApplication::windowIcon());
+    qApp->installEventFilter(this);
+    m_help = new ShowHelpPage(m_state.AppDir, this);
+    qApp->installEventFilter(m_help);
+
+    m_state.elements.InitElementTable();
+    LoadCorrections(m_state.pathBeside(QString::fromLatin1(CorrectionsFileName)), m_state.elements);
+    LoadSettings();
+    RebuildAnswerLists();
+    ClearWallpaper();
+    trkFlashChange();
+}
+
+TestType TfrmMain::testType() const
+{
+    // No marked item asks like the first one.
+    return radTest->itemIndex() == 1 ? TestType::Symbols : TestType::Names;
+}
+
+QuestionType TfrmMain::questionType() const
+{
+    switch (radQnType->itemIndex()) {
+    case 1:
+        return QuestionType::DropDown;
+    case 2:
+        return QuestionType::Multichoice;
+    default:
+        return QuestionType::TextBox;
+    }
+}
+
+void TfrmMain::RebuildAnswerLists()
+{
+    const AnswerLists lists = buildAnswerLists(m_state.elements);
+    const auto fill = [](QComboBox *list, const std::vector<std::string> &entries) {
+        list->clear();
+        for (const std::string &entry : entries)
+            list->addItem(
+                fromWindows1252(QByteArrayView(entry.data(), static_cast<qsizetype>(entry.size()))));
+        list->setCurrentIndex(-1);
+    };
+    fill(cboEName, lists.names);
+    fill(cboESymbol, lists.symbols);
+}
+
+void TfrmMain::btnNextClick()
+{
+    // The feedback of the previous question goes first.
+    tmrFlash->stop();
+    btnResults->setChecked(false);
+    LV->hide();
+    pnlMain->show();
+    if (FlashControl)
+        FlashControl->show();
+    FlashControl = nullptr;
+    m_flash.clear();
+    lblAnswer->clear();
+    lblAnswer->hide();
+    imgTick->hide();
+    imgCross->hide();
+
+    const QuestionType type = questionType();
+    const TestType test = testType();
+    txtResponse->setVisible(type == QuestionType::TextBox);
+    cboEName->setVisible(type == QuestionType::DropDown && test == TestType::Names);
+    cboESymbol->setVisible(type == QuestionType::DropDown && test == TestType::Symbols);
+    grpChoices->setVisible(type == QuestionType::Multichoice);
+
+    if (m_state.engine().askNext(m_state.elements, test, type, chkTricky->isChecked()) !=
+        SelectionProblem::None)
+        restoreUsableSelection();
+    showQuestion();
+}
+
+void TfrmMain::restoreUsableSelection()
+{
+    m_state.elements.restoreDefaultSelection();
+    RebuildAnswerLists();
+    QString message = QStringLiteral("The elements chosen for the questions were too few to ask them, so the "
+                                     "default elements are chosen again.");
+    if (m_state.engine().askNext(m_state.elements, testType(), questionType(), chkTricky->isChecked()) !=
+        SelectionProblem::None) {
+        // Even the default elements have too few different answers: only the
+        // corrections file can do that. Lists still work, so ask from a list.
+        radQnType->setItemIndex(static_cast<int>(QuestionType::DropDown));
+        btnNextClick();
+        message += QStringLiteral(" Their names or symbols are too alike for five choices, so the questions "
+                                  "are asked with a drop-down list.");
+    }
+    if (m_toldOfSelection)
+        return;
+    m_toldOfSelection = true;
+    QMessageBox::information(this, QApplication::applicationName(), message);
+}
+
+void TfrmMain::showQuestion()
+{
+    const Question &question = m_state.engine().current();
+    const auto text = fromTableText;
+    lblQnElement->setText(text(question.shownElement));
+    placeShownElement();
+
+    switch (questionType()) {
+    case QuestionType::TextBox:
+        txtResponse->clear();
+        txtResponse->setEnabled(true);
+        if (isVisible())
+            txtResponse->setFocus();
+        break;
+    case QuestionType::DropDown:
+        for (QComboBox *list : {cboEName, cboESymbol}) {
+            list->setCurrentIndex(-1);
+            list->setEnabled(true);
+        }
+        break;
+    case QuestionType::Multichoice:
+        for (int box = 0; box < ChoiceCount; ++box) {
+            chkChoices[box]->setChecked(false);
+            chkChoices[box]->setCaption(text(question.choices[box]));
+        }
+        grpChoices->setEnabled(true);
+        break;
+    }
+    lblQn->setText(text(question.instruction));
+}
+
+void TfrmMain::placeShownElement()
+{
+    const int width = lblQnElement->fontMetrics().horizontalAdvance(lblQnElement->text()) + 2;
+    lblQnElement->setGeometry(ShownElementRight - width, 96, width, 24);
+}
+
+bool TfrmMain::txtResponseKeyPress()
+{
+    const QString typed = txtResponse->text();
+    if (typed.isEmpty())
+        return false;
+    // A character that has no byte in the table's text can match no answer.
+    const std::optional<QByteArray> bytes = toWindows1252(typed);
+    const auto verdict = bytes ? judgeTypedAnswer(std::string_view(bytes->constData(), bytes->size()),
+                                     m_state.engine().current().CurrentAnswer, testType())
+                               : TypedVerdict {};
+    if (verdict->explainSymbolCase) {
+        QMessageBox::information(this, QApplication::applicationName(),
+            QString::fromLatin1(SymbolCaseMessage.data(), SymbolCaseMessage.size())
+                .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+    txtResponse->setEnabled(false);
+    RecordAnswer(txtResponse, verdict->right);
+    return true;
+}
+
+void TfrmMain::cboESymbolClick(QComboBox *list, int index)
+{
+    if (!list->isEnabled() || index < 0)
+        return;
+    list->setEnabled(false);
+    RecordAnswer(list,
+        judgeChosenAnswer(toTableText(list->itemText(index)), m_state.engine().current().CurrentAnswer));
+}
+
+void TfrmMain::chkAMouseDown(TdxfCheckBox *box)
+{
+    if (!grpChoices->isEnabled() || !grpChoices->isVisible())
+        return;
+    grpChoices->setEnabled(false);
+    RecordAnswer(
+        box, judgeChosenAnswer(toTableText(box->caption()), m_state.engine().current().CurrentAnswer));
+}
+
+void TfrmMain::answerByKey(int box)
+{
+    chkAMouseDown(chkChoices[box]);
+}
+
+void TfrmMain::RecordAnswer(QWidget *control, bool right)
+{
+    const int weight = QuestionWeight(questionType(), testType(), chkTricky->isChecked());
+    const Question &question = m_state.engine().current();
+    const AnswerFeedback feedback =
+        ::RecordAnswer(m_state.counters, right, question.CurrentAnswer, weight, cboESymbol->count());
+
+    lblAnswer->setText(fromTableText(feedback.answerLine));
+    lblAnswer->show();
+    if (right) {
+        FlashControl = control;
+        m_flash.start(chkFlash->isChecked());
+        showFlash();
+    }
+    imgTick->setVisible(right);
+    imgCross->setVisible(!right);
+    if (!right) {
+        const QString hint = fromTableText(feedback.crossHint);
+        imgCross->setStatusTip(hint);
+        imgCross->setAccessibleName(hint);
+    }
+
+    sBar->setText(0, QString::fromStdString(feedback.percentText));
+    const QFontMetrics metrics = sBar->fontMetrics();
+    const int scoreWidth = sBar->panelWidth(1);
+    sBar->setText(1, QString::fromStdString(scorePanelText(feedback.score, [&](std::string_view text) {
+        return metrics.horizontalAdvance(QString::fromStdString(std::string(text))) < scoreWidth;
+    })));
+    btnNext->setFocus();
+}
+
+void TfrmMain::ShowApplicationHint(const QString &hint)
+{
+    if (m_configDialog && m_configDialog->isVisible() && m_configStatusBar) {
+        m_configStatusBar->setText(0, {});
+        m_configStatusBar->setText(1, {});
+        m_configStatusBar->setText(2, hint);
+        return;
+    }
+    sBar->setText(2, hint);
+}
+
+void TfrmMain::setConfigDialog(QWidget *dialog, StatusPanels *statusBar)
+{
+    m_configDialog = dialog;
+    m_configStatusBar = statusBar;
+}
+
+QColor TfrmMain::windowColour() const
+{
+    return colorFromStored(m_windowColourValue, QApplication::palette());
+}
+
+QColor TfrmMain::textColour() const
+{
+    return colorFromStored(m_textColourValue, QApplication::palette());
+}
+
+void TfrmMain::setColours(const QColor &window, const QColor &text)
+{
+    setColourValues(storedFromColor(window), storedFromColor(text));
+}
+
+void TfrmMain::setColourValues(int window, int text)
+{
+    m_windowColourValue = window;
+    m_textColourValue = text;
+    const QColor windowColour = this->windowColour();
+    const QColor textColour = this->textColour();
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, windowColour);
+    colours.setColor(QPalette::WindowText, textColour);
+    setPalette(colours);
+    for (QWidget *bar : {pnlTop, pnlBottom, Panel1})
+        setBackgroundColour(bar, windowColour);
+    for (QWidget *follower : std::initializer_list<QWidget *> {radTest, radQnType, chkFlash, chkTricky})
+        setTextColour(follower, textColour);
+    sBar->setColours(windowColour, textColour);
+    update();
+}
+
+Settings TfrmMain::currentSettings() const
+{
+    Settings settings;
+    settings.testType = radTest->itemIndex();
+    settings.questionType = radQnType->itemIndex();
+    settings.flash = chkFlash->isChecked();
+    settings.flashInterval = trkFlash->value();
+    settings.tricky = chkTricky->isChecked();
+    settings.wallpaperFile = WallpaperFile;
+    settings.formColor = m_windowColourValue;
+    settings.textColor = m_textColourValue;
+    return settings;
+}
+
+void TfrmMain::LoadSettings()
+{
+    Settings settings = currentSettings();
+    ::LoadSettings(m_state.pathBeside(QString::fromLatin1(SettingsFileName)), settings, m_state.elements,
+        [](const QString &name) { return QFileInfo(name).isFile(); });
+    radTest->setItemIndex(settings.testType);
+    radQnType->setItemIndex(settings.questionType);
+    chkFlash->setChecked(settings.flash);
+    trkFlash->setValue(settings.flashInterval);
+    chkTricky->setChecked(settings.tricky);
+    WallpaperFile = settings.wallpaperFile;
+    setColourValues(settings.formColor, settings.textColor);
+}
+
+void TfrmMain::SaveSettings()
+{
+    ::SaveSettings(
+        m_state.pathBeside(QString::fromLatin1(SettingsFileName)), currentSettings(), m_state.elements);
+}
+
+void TfrmMain::setBackgroundPicture(const QImage &picture)
+{
+    m_background = picture;
+    update();
+}
+
+void TfrmMain::ClearWallpaper()
+{
+    setBackgroundPicture(QImage());
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmMain::FormShow()
+{
+    btnNextClick();
+    btnNext->setFocus();
+    if (txtResponse->isVisible())
+        txtResponse->setFocus();
+    if (QFileInfo(WallpaperFile).isFile())
+        setBackgroundPicture(loadWallpaper(WallpaperFile));
+    btnNext->setColor(windowColour());
+    btnNext->setTextColor(textColour());
+}
+
+void TfrmMain::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    pnlTop->setGeometry(0, 0, w, TopBarHeight);
+    radTest->setGeometry(0, 0, 185, TopBarHeight);
+    radQnType->setGeometry(185, 0, w - 185, TopBarHeight);
+    sBar->setGeometry(0, h - StatusBarHeight, w, StatusBarHeight);
+    pnlBottom->setGeometry(0, h - StatusBarHeight - BottomBarHeight, w, BottomBarHeight);
+    Panel1->setGeometry(w - 120, 0, 120, BottomBarHeight);
+    LV->setGeometry(0, TopBarHeight, w, pnlBottom->y() - TopBarHeight);
+    FormResize();
+}
+
+void TfrmMain::FormResize()
+{
+    // Centred between the bars, and on the window's outer width.
+    const int outerWidth = frameGeometry().width();
+    const int left = (outerWidth - pnlMain->width()) / 2;
+    const int top = (TopBarHeight + pnlBottom->y() - pnlMain->height()) / 2;
+    pnlMain->move(left, top);
+}
+
+void TfrmMain::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintWallpaper(painter, rect(), m_background, windowColour());
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return QWidget::eventFilter(watched, event);
+    // Hints of the program's windows are read in a status bar, never shown
+    // as pop-up tips, except in a window that asks for them ("ShowHint").
+    if (event->type() == QEvent::ToolTip && !widget->window()->property("ShowHint").toBool())
+        return true;
+    if (event->type() == QEvent::StatusTip) {
+        ShowApplicationHint(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    if (widget->window() == this && event->type() == QEvent::KeyPress &&
+        FormKeyPress(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TfrmMain::FormKeyPress(QKeyEvent *event)
+{
+    if (isEnter(event)) {
+        if (txtResponse->hasFocus())
+            return txtResponseKeyPress() || txtResponse->text().isEmpty();
+        btnNextClick();
+        return true;
+    }
+    // The digits 1 to 5 press the answer boxes, so a multichoice question can
+    // be answered without a mouse.
+    const int box = event->key() - Qt::Key_1;
+    if (box >= 0 && box < ChoiceCount && grpChoices->isVisible() && !txtResponse->hasFocus()) {
+        answerByKey(box);
+        return true;
+    }
+    return false;
+}
+
+void TfrmMain::trkFlashChange()
+{
+    tmrFlash->setInterval(trkFlash->value());
+    const QString separator = QLocale().decimalPoint();
+    const QByteArray separatorBytes = separator.toUtf8();
+    trkFlash->setStatusTip(QString::fromStdString(flashIntervalHint(
+        trkFlash->value(), std::string_view(separatorBytes.constData(), separatorBytes.size()))));
+}
+
+void TfrmMain::chkFlashClick()
+{
+    m_flash.setFlashChecked(chkFlash->isChecked());
+    showFlash();
+}
+
+void TfrmMain::tmrFlashTimer()
+{
+    m_flash.tick();
+    showFlash();
+}
+
+void TfrmMain::showFlash()
+{
+    if (m_flash.timerRunning())
+        tmrFlash->start();
+    else
+        tmrFlash->stop();
+    if (FlashControl && m_flash.hasControl()) {
+        FlashControl->setVisible(m_flash.controlVisible());
+        lblAnswer->setVisible(m_flash.answerVisible());
+    }
+}
+
+void TfrmMain::btnConfigClick()
+{
+    if (!configDialog)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto showAgain = qScopeGuard([this] {
+        show();
+        trkFlash->setFocus();
+        btnNext->setFocus();
+        QApplication::restoreOverrideCursor();
+    });
+    configDialog();
+}
+
+void TfrmMain::btnHelpClick()
+{
+    LaunchDocument(m_state.AppDir + helpPageFor(HelpContext::MainWindow));
+}
+
+void TfrmMain::btnInfoClick()
+{
+    TAboutBox box(this);
+    box.exec();
+}
+
+void TfrmMain::btnResultsClick()
+{
+    // A history that cannot be read leaves the question view, with the
+    // button up again, and the error in the error box.
+    auto backToQuestions = qScopeGuard([this] { btnResults->setChecked(false); });
+    if (btnResults->isChecked())
+        FillResultsView();
+    backToQuestions.dismiss();
+    LV->setVisible(btnResults->isChecked());
+    pnlMain->setVisible(!btnResults->isChecked());
+}
+
+void TfrmMain::FillResultsView()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    m_results->fill(readResultsFile(m_state.pathBeside(QString::fromLatin1(ResultsFileName))),
+        m_state.counters, toDayCount(QDateTime::currentDateTime()));
+}
+
+void TfrmMain::LVColumnClick(int column)
+{
+    m_results->LVColumnClick(column);
+    const int key = m_results->ResultsSortKey();
+    // The first direction of Name is A to Z; of every other column, the
+    // largest (or latest) first.
+    const bool ascending = (column == ResultsModel::NameColumn) == (key > 0);
+    LV->horizontalHeader()->setSortIndicatorShown(true);
+    LV->horizontalHeader()->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    // Ignored until the close handler has gone through: an error on the way
+    // ends the close attempt and the program goes on.
+    event->ignore();
+    if (FormCloseQuery())
+        event->accept();
+}
+
+bool TfrmMain::FormCloseQuery()
+{
+    const std::int32_t attempted = m_state.counters.Attempted;
+    // Saving a result hides the window; an error after that ends the close
+    // attempt, and the learner must get the window back rather than be left
+    // with an invisible program.
+    auto showAgain = qScopeGuard([this, wasVisible = isVisible()] {
+        if (wasVisible && !isVisible())
+            show();
+    });
+    bool canClose = true;
+    if (asksBeforeQuitting(attempted)) {
+        QMessageBox question(QMessageBox::Warning, QStringLiteral("Warning"),
+            QStringLiteral("You haven't had much practice yet.\n\nAre you sure you want to Quit now?"),
+            QMessageBox::NoButton, this);
+        QPushButton *yes = question.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+        QPushButton *no = question.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        question.setDefaultButton(yes);
+        question.setEscapeButton(no);
+        question.exec();
+        canClose = question.clickedButton() == yes;
+    }
+    if (canClose && attempted > 0) {
+        if (savesResult(attempted))
+            SaveResult();
+        stopFlash();
+    }
+    SaveSettings();
+    showAgain.dismiss();
+    return canClose;
+}
+
+void TfrmMain::SaveResult()
+{
+    hide();
+    {
+        TfrmName frmName(this);
+        frmName.exec();
+        m_state.PlayerName = frmName.playerName();
+    }
+    appendResultToFile(m_state.pathBeside(QString::fromLatin1(ResultsFileName)),
+        makeResultRecord(m_state.counters, m_state.PlayerName, QDateTime::currentDateTime()));
+}
+
+void TfrmMain::stopFlash()
+{
+    tmrFlash->stop();
+    if (FlashControl) {
+        FlashControl->show();
+        lblAnswer->show();
+    }
+    m_flash.clear();
+    FlashControl = nullptr;
+}

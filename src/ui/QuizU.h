@@ -1,0 +1,164 @@
+#pragma once
+
+#include "FlashEffect.h"
+#include "QuizTypes.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class ProgramState;
+class ResultsModel;
+struct Settings;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+class QTableView;
+class QTimer;
+class QToolButton;
+class RadioGroup;
+class ShowHelpPage;
+class StatusPanels;
+class TdxfCheckBox;
+class TdxfColorButton;
+
+// The main window: the learner practises here, from question to question.
+// It wires the controls to the quiz core; the rules of the drill live there.
+class TfrmMain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(ProgramState &state, QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // The controls, named as the learner's settings and the other windows
+    // know them.
+    QWidget *pnlTop = nullptr;
+    RadioGroup *radTest = nullptr;
+    RadioGroup *radQnType = nullptr;
+    QTableView *LV = nullptr;
+    QFrame *pnlMain = nullptr;
+    QLabel *lblQn = nullptr;
+    QLabel *lblQnElement = nullptr;
+    QLineEdit *txtResponse = nullptr;
+    QComboBox *cboEName = nullptr;
+    QComboBox *cboESymbol = nullptr;
+    QGroupBox *grpChoices = nullptr;
+    std::array<TdxfCheckBox *, ChoiceCount> chkChoices {}; // chkA .. chkE
+    QLabel *imgTick = nullptr;
+    QLabel *imgCross = nullptr;
+    QLabel *imgZembrel = nullptr;
+    QLabel *lblAnswer = nullptr;
+    QWidget *pnlBottom = nullptr;
+    TdxfCheckBox *chkFlash = nullptr;
+    QSlider *trkFlash = nullptr;
+    TdxfCheckBox *chkTricky = nullptr;
+    QToolButton *btnResults = nullptr;
+    QToolButton *btnConfig = nullptr;
+    QToolButton *btnHelp = nullptr;
+    QToolButton *btnInfo = nullptr;
+    QWidget *Panel1 = nullptr;
+    TdxfColorButton *btnNext = nullptr;
+    StatusPanels *sBar = nullptr;
+    QTimer *tmrFlash = nullptr;
+
+    TestType testType() const;
+    QuestionType questionType() const;
+
+    // Asks the next question, dropping an unanswered one uncounted.
+    void btnNextClick();
+    // Counts an answer given through control, and shows how it went.
+    void RecordAnswer(QWidget *control, bool right);
+    // Refills the drop-down answer lists from the selection.
+    void RebuildAnswerLists();
+    // The application's hint handler: puts a hint into the status bar, or
+    // into the configuration dialog's while that dialog is showing.
+    void ShowApplicationHint(const QString &hint);
+    // The configuration dialog and its status bar, which take the hints
+    // while the dialog shows.
+    void setConfigDialog(QWidget *dialog, StatusPanels *statusBar);
+
+    // The window colour and text colour, which the bars, the status panels
+    // and the next-question button follow. They are kept as the settings
+    // file stores them, so a desktop colour named there stays named.
+    QColor windowColour() const;
+    QColor textColour() const;
+    void setColours(const QColor &window, const QColor &text);
+    void setColourValues(int window, int text);
+
+    // The settings file: read while the window is made, written at every
+    // close attempt.
+    void LoadSettings();
+    void SaveSettings();
+    Settings currentSettings() const;
+
+    // The results history shown in place of the question panel.
+    ResultsModel *results() const { return m_results; }
+
+    // The wallpaper tiled behind the window.
+    QString WallpaperFile;
+    const QImage &backgroundPicture() const { return m_background; }
+    void setBackgroundPicture(const QImage &picture);
+    void ClearWallpaper();
+
+    // Shows the configuration dialog; the window hides while it is open.
+    std::function<void()> configDialog;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildTopBar();
+    void buildQuestionPanel();
+    void buildBottomBar();
+    void setTabOrder();
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    bool FormKeyPress(QKeyEvent *event);
+
+    void showQuestion();
+    void placeShownElement();
+    bool txtResponseKeyPress();
+    void cboESymbolClick(QComboBox *list, int index);
+    void chkAMouseDown(TdxfCheckBox *box);
+    void answerByKey(int box);
+    void restoreUsableSelection();
+
+    void trkFlashChange();
+    void chkFlashClick();
+    void tmrFlashTimer();
+    void showFlash();
+    void btnConfigClick();
+    void btnHelpClick();
+    void btnInfoClick();
+    void btnResultsClick();
+    void FillResultsView();
+    void LVColumnClick(int column);
+    bool FormCloseQuery();
+    void SaveResult();
+    void stopFlash();
+
+    ProgramState &m_state;
+    ShowHelpPage *m_help = nullptr;
+    int m_windowColourValue;
+    int m_textColourValue;
+    ResultsModel *m_results = nullptr;
+    QImage m_background;
+    FlashEffect m_flash;
+    QPointer<QWidget> FlashControl;
+    bool m_toldOfSelection = false;
+    QPointer<QWidget> m_configDialog;
+    QPointer<StatusPanels> m_configStatusBar;
+};

@@ -1,0 +1,42 @@
+#include "RadioGroup.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QRadioButton>
+
+RadioGroup::RadioGroup(const QString &caption, const QStringList &items, int columns, QWidget *parent)
+    : QGroupBox(caption, parent)
+    , m_group(new QButtonGroup(this))
+{
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(8, 0, 4, 2);
+    layout->setHorizontalSpacing(4);
+    layout->setVerticalSpacing(0);
+    for (int index = 0; index < items.size(); ++index) {
+        auto *button = new QRadioButton(items.at(index), this);
+        m_group->addButton(button, index);
+        layout->addWidget(button, index / columns, index % columns);
+        m_buttons.append(button);
+    }
+    connect(m_group, &QButtonGroup::buttonClicked, this, &RadioGroup::clicked);
+}
+
+int RadioGroup::itemIndex() const
+{
+    return m_group->checkedId();
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    index = std::clamp(index, -1, count() - 1);
+    if (index == itemIndex())
+        return;
+    if (index < 0) {
+        // An exclusive group cannot uncheck its last button by itself.
+        m_group->setExclusive(false);
+        m_group->checkedButton()->setChecked(false);
+        m_group->setExclusive(true);
+        return;
+    }
+    m_buttons.at(index)->setChecked(true);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ResultRecord.h"
+
+#include <QAbstractTableModel>
+
+#include <cstdint>
+#include <vector>
+
+struct PracticeCounters;
+
+// The rows of the results view: every stored practice, oldest first, and the
+// row "You" for the current run. Rows keep the stored moment itself, so the
+// view sorts by it rather than by reading back the shown text.
+class ResultsModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column {
+        DateColumn,
+        NameColumn,
+        CorrectColumn,
+        AttemptedColumn,
+        PercentColumn,
+        ScoreColumn,
+        ColumnCount
+    };
+
+    struct Row
+    {
+        double moment = 0; // a day count on the local clock
+        FixedString<PlayerNameCapacity> name;
+        std::int32_t correct = 0;
+        std::int32_t attempted = 0;
+        std::int32_t score = 0;
+        bool you = false;
+    };
+
+    explicit ResultsModel(QObject *parent = nullptr);
+
+    // Replaces the rows by the records, in file order, and the row "You"
+    // when anything was attempted this run. Filling does not sort.
+    void fill(const std::vector<ResultRecord> &records, const PracticeCounters &counters, double now);
+
+    // 0 before any sort; +k or -k after a sort by column k - 1 in its first
+    // or second direction. Kept across refills.
+    int ResultsSortKey() const { return m_sortKey; }
+
+    // A click on a column title: sorts by it, the other way round when it
+    // was the last column sorted.
+    void LVColumnClick(int column);
+
+    // The order of two rows under a sort key: negative when a comes first.
+    static int LVCompare(const Row &a, const Row &b, int sortKey);
+
+    const Row &row(int index) const { return m_rows.at(static_cast<std::size_t>(index)); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The texts of a row's cells as the view shows them.
+    static QString cellText(const Row &row, int column);
+
+private:
+    std::vector<Row> m_rows;
+    int m_sortKey = 0;
+};

@@ -1,0 +1,386 @@
+#include "DocumentCatcher.h"
+#include "HelpPages.h"
+#include "ModalWatcher.h"
+#include "ProgramState.h"
+#include "QuizU.h"
+#include "RadioGroup.h"
+#include "StatusPanels.h"
+#include "dxfCheckBox.h"
+#include "dxfColorButton.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor Green(0, 128, 0);
+const QColor Yellow(255, 255, 0);
+
+class MainWindow : public testing::Test
+{
+protected:
+    void SetUp() override { makeWindow(); }
+
+    // The program folder, with a blank in its name as a learner's may have.
+    QString appDir() const { return folder.path() + QStringLiteral("/My Drill/"); }
+
+    void writeBeside(const QString &name, const QByteArray &content)
+    {
+        QFile file(appDir() + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    void makeWindow()
+    {
+        window.reset();
+        QDir().mkpath(appDir());
+        state = std::make_unique<ProgramState>(appDir(), std::make_unique<SeededRandom>(11));
+        window = std::make_unique<TfrmMain>(*state);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void chooseQuestionType(QuestionType type) { click(window->radQnType->button(static_cast<int>(type))); }
+    void chooseTest(TestType type) { click(window->radTest->button(static_cast<int>(type))); }
+    static void click(QWidget *widget)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, widget->height() / 2));
+    }
+
+    QString answer() const { return QString::fromLatin1(state->engine().current().CurrentAnswer.c_str()); }
+    QString shown() const { return QString::fromLatin1(state->engine().current().shownElement.c_str()); }
+
+    void typeAnswer(const QString &text)
+    {
+        QTest::keyClicks(window->txtResponse, text);
+        QTest::keyClick(window->txtResponse, Qt::Key_Return);
+    }
+
+    void pickFromList(QComboBox *list, const QString &entry)
+    {
+        list->showPopup();
+        QAbstractItemView *view = list->view();
+        const QModelIndex index = view->model()->index(list->findText(entry), 0);
+        ASSERT_TRUE(index.isValid()) << entry.toStdString();
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+            QPoint(view->viewport()->width() / 2, view->visualRect(index).center().y()));
+    }
+
+    TdxfCheckBox *boxWith(const QString &caption, bool wanted = true) const
+    {
+        for (TdxfCheckBox *box : window->chkChoices) {
+            if ((box->caption() == caption) == wanted)
+                return box;
+        }
+        return nullptr;
+    }
+
+    // A press and release on an answer box; the answer is taken at the press.
+    static void pressBox(TdxfCheckBox *box, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(box, button, {}, QPoint(4, 9));
+        QTest::mouseRelease(box, button, {}, QPoint(4, 9));
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<ProgramState> state;
+    std::unique_ptr<TfrmMain> window;
+};
+
+TEST_F(MainWindow, OpensWithTheLayoutAndColoursOfItsDesign)
+{
+    EXPECT_EQ(window->size(), QSize(518, 349));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Element Zembrel Plus"));
+    EXPECT_EQ(window->pnlTop->geometry(), QRect(0, 0, 518, 41));
+    EXPECT_EQ(window->pnlBottom->geometry(), QRect(0, 300, 518, 30));
+    EXPECT_EQ(window->sBar->geometry(), QRect(0, 330, 518, 19));
+    // Centred on the outer width, frame included.
+    EXPECT_EQ(window->pnlMain->geometry(), QRect((window->frameGeometry().width() - 428) / 2, 62, 428, 217));
+    EXPECT_EQ(window->Panel1->geometry(), QRect(398, 0, 120, 30));
+    EXPECT_EQ(window->btnNext->geometry(), QRect(0, 1, 120, 28));
+    EXPECT_EQ(window->lblQnElement->geometry().right() + 1, 166);
+
+    EXPECT_EQ(window->radTest->itemIndex(), 1) << "Symbols";
+    EXPECT_EQ(window->radQnType->itemIndex(), 1) << "Drop Down";
+    EXPECT_TRUE(window->cboESymbol->isVisible());
+    EXPECT_FALSE(window->cboEName->isVisible());
+    EXPECT_FALSE(window->txtResponse->isVisible());
+    EXPECT_FALSE(window->grpChoices->isVisible());
+    EXPECT_FALSE(window->LV->isVisible());
+    EXPECT_EQ(window->cboESymbol->currentIndex(), -1) << "a drop-down question opens with no entry chosen";
+    EXPECT_EQ(window->cboESymbol->count(), 33);
+    EXPECT_EQ(window->sBar->text(0), QStringLiteral("None attempted"));
+    EXPECT_EQ(window->sBar->text(1), QStringLiteral("Score"));
+    EXPECT_EQ(window->lblQn->text(), QStringLiteral("Select the symbol of the element"));
+    EXPECT_EQ(window->lblQnElement->text(), shown());
+    EXPECT_TRUE(window->btnNext->hasFocus());
+
+    const QImage picture = window->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(3, 50), Green) << "the window around the question panel";
+    EXPECT_EQ(picture.pixelColor(200, 305), Green) << "the option bar";
+    EXPECT_EQ(picture.pixelColor(45 + 100, 62 + 150), window->palette().color(QPalette::Button))
+        << "the question panel keeps the button-face colour";
+    // Panel 0 writes "None attempted" in yellow on green.
+    bool yellowText = false;
+    for (int x = 0; x < 100 && !yellowText; ++x) {
+        for (int y = 330; y < 349 && !yellowText; ++y)
+            yellowText = picture.pixelColor(x, y) == Yellow;
+    }
+    EXPECT_TRUE(yellowText);
+    EXPECT_EQ(picture.pixelColor(1, 347), Green);
+}
+
+TEST_F(MainWindow, KeepsTheQuestionPanelCentredWhenEnlarged)
+{
+    window->resize(800, 600);
+    QTest::qWait(1);
+    EXPECT_EQ(window->pnlBottom->y(), 600 - 19 - 30);
+    EXPECT_EQ(window->pnlMain->x(), (window->frameGeometry().width() - 428) / 2);
+    EXPECT_EQ(window->pnlMain->y(), (41 + 551 - 217) / 2);
+}
+
+TEST_F(MainWindow, TextBoxPracticeJudgesCountsAndScores)
+{
+    chooseTest(TestType::Names);
+    chooseQuestionType(QuestionType::TextBox);
+    EXPECT_TRUE(window->txtResponse->isVisible());
+    EXPECT_TRUE(window->txtResponse->hasFocus());
+    EXPECT_EQ(window->lblQn->text(), QStringLiteral("Type in the name of the element and Press Enter"));
+
+    QTest::keyClick(window->txtResponse, Qt::Key_Return);
+    EXPECT_EQ(state->counters.Attempted, 0) << "Enter in an empty box counts nothing";
+    EXPECT_TRUE(window->txtResponse->isEnabled());
+
+    typeAnswer(answer().toUpper());
+    EXPECT_EQ(state->counters.Attempted, 1);
+    EXPECT_EQ(state->counters.Correct, 1);
+    EXPECT_EQ(state->counters.Score, 165);
+    EXPECT_FALSE(window->txtResponse->isEnabled());
+    EXPECT_TRUE(window->imgTick->isVisible());
+    EXPECT_FALSE(window->imgCross->isVisible());
+    EXPECT_EQ(window->lblAnswer->text(), answer());
+    EXPECT_EQ(window->sBar->text(0), QStringLiteral("1 / 1 = 100%"));
+    EXPECT_EQ(window->sBar->text(1), QStringLiteral("Score: 165"));
+    EXPECT_TRUE(window->btnNext->hasFocus());
+
+    QTest::keyClick(window->btnNext, Qt::Key_Return);
+    EXPECT_TRUE(window->txtResponse->isEnabled());
+    EXPECT_TRUE(window->txtResponse->hasFocus());
+    EXPECT_FALSE(window->lblAnswer->isVisible());
+    const QString right = answer();
+    typeAnswer(right + QLatin1Char(' '));
+    EXPECT_EQ(state->counters.Attempted, 2);
+    EXPECT_EQ(state->counters.Correct, 1) << "a trailing blank makes the answer wrong";
+    EXPECT_TRUE(window->imgCross->isVisible());
+    EXPECT_FALSE(window->imgTick->isVisible());
+    EXPECT_EQ(window->imgCross->statusTip(), QStringLiteral("The answer is ") + right);
+    EXPECT_EQ(window->sBar->text(0), QStringLiteral("1 / 2 = 50%"));
+}
+
+TEST_F(MainWindow, TypedSymbolInTheWrongCaseIsExplainedAndCountedWrong)
+{
+    chooseTest(TestType::Symbols);
+    chooseQuestionType(QuestionType::TextBox);
+    const QString right = answer();
+    if (right.toLower() == right.toUpper())
+        GTEST_SKIP() << "the drawn symbol has no letters to change";
+    ModalWatcher watcher;
+    typeAnswer(right.toLower() == right ? right.toUpper() : right.toLower());
+    EXPECT_EQ(watcher.seen(), 1);
+    EXPECT_EQ(watcher.lastText(),
+        QStringLiteral("The first letter of a symbol is always UPPERCASE,\nif there is a "
+                       "second letter it is always lowercase."));
+    EXPECT_EQ(state->counters.Attempted, 1);
+    EXPECT_EQ(state->counters.Correct, 0);
+    EXPECT_TRUE(window->imgCross->isVisible());
+}
+
+TEST_F(MainWindow, DropDownPracticeTakesThePickedEntry)
+{
+    chooseTest(TestType::Names);
+    chooseQuestionType(QuestionType::DropDown);
+    ASSERT_TRUE(window->cboEName->isVisible());
+    EXPECT_EQ(window->cboEName->currentIndex(), -1);
+    pickFromList(window->cboEName, answer());
+    EXPECT_EQ(state->counters.Correct, 1);
+    EXPECT_EQ(state->counters.Score, 33 * 3);
+    EXPECT_FALSE(window->cboEName->isEnabled());
+
+    QTest::keyClick(window->btnNext, Qt::Key_Return);
+    EXPECT_TRUE(window->cboEName->isEnabled());
+    const QString wrong = window->cboEName->itemText(window->cboEName->itemText(0) == answer() ? 1 : 0);
+    pickFromList(window->cboEName, wrong);
+    EXPECT_EQ(state->counters.Attempted, 2);
+    EXPECT_EQ(state->counters.Correct, 1);
+    EXPECT_TRUE(window->imgCross->isVisible());
+}
+
+TEST_F(MainWindow, MultichoicePracticeAnswersAtTheMousePress)
+{
+    chooseTest(TestType::Symbols);
+    chooseQuestionType(QuestionType::Multichoice);
+    ASSERT_TRUE(window->grpChoices->isVisible());
+    EXPECT_EQ(window->lblQn->text(), QStringLiteral("Click the symbol of the element"));
+    QStringList captions;
+    for (TdxfCheckBox *box : window->chkChoices)
+        captions << box->caption();
+    EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()).size(), 5);
+    EXPECT_EQ(captions.count(answer()), 1);
+
+    pressBox(boxWith(answer()), Qt::RightButton);
+    EXPECT_EQ(state->counters.Correct, 1) << "any mouse button answers";
+    EXPECT_EQ(state->counters.Score, 33 * 1);
+    EXPECT_FALSE(window->grpChoices->isEnabled());
+    pressBox(boxWith(answer(), false), Qt::LeftButton);
+    EXPECT_EQ(state->counters.Attempted, 1) << "a question takes one answer";
+
+    QTest::keyClick(window->btnNext, Qt::Key_Return);
+    click(window->chkTricky);
+    ASSERT_TRUE(window->chkTricky->isChecked());
+    pressBox(boxWith(answer()), Qt::LeftButton);
+    EXPECT_EQ(state->counters.Score, 33 * 1 + 33 * 2) << "Tricky is read when the answer is given";
+
+    QTest::keyClick(window->btnNext, Qt::Key_Return);
+    pressBox(boxWith(answer(), false), Qt::LeftButton);
+    EXPECT_EQ(state->counters.Attempted, 3);
+    EXPECT_EQ(state->counters.Correct, 2);
+    EXPECT_TRUE(window->imgCross->isVisible());
+}
+
+TEST_F(MainWindow, SpaceTicksAFocusedBoxWithoutAnsweringAndDigitsAnswer)
+{
+    chooseQuestionType(QuestionType::Multichoice);
+    TdxfCheckBox *first = window->chkChoices[0];
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Space);
+    EXPECT_TRUE(first->isChecked());
+    EXPECT_EQ(state->counters.Attempted, 0);
+
+    const int rightBox =
+        static_cast<int>(std::find(window->chkChoices.begin(), window->chkChoices.end(), boxWith(answer())) -
+            window->chkChoices.begin());
+    QTest::keyClick(first, static_cast<Qt::Key>(Qt::Key_1 + rightBox));
+    EXPECT_EQ(state->counters.Correct, 1);
+}
+
+TEST_F(MainWindow, EnterOutsideTheTextBoxAsksTheNextQuestionEvenFromTheResults)
+{
+    chooseQuestionType(QuestionType::DropDown);
+    const int before = state->engine().LastElement();
+    click(window->btnResults);
+    EXPECT_TRUE(window->LV->isVisible());
+    EXPECT_FALSE(window->pnlMain->isVisible());
+    window->LV->setFocus();
+    QTest::keyClick(window->LV, Qt::Key_Return);
+    EXPECT_FALSE(window->LV->isVisible());
+    EXPECT_TRUE(window->pnlMain->isVisible());
+    EXPECT_FALSE(window->btnResults->isChecked());
+    EXPECT_NE(state->engine().LastElement(), before);
+    EXPECT_EQ(state->counters.Attempted, 0) << "a dropped question is not counted";
+}
+
+TEST_F(MainWindow, RightAnswerFlashesUntilTheNextQuestion)
+{
+    window->trkFlash->setValue(100);
+    EXPECT_EQ(window->tmrFlash->interval(), 100);
+    EXPECT_EQ(window->trkFlash->statusTip().right(8),
+        QStringLiteral("0.10 s").prepend(QStringLiteral("l: ")).right(8));
+    chooseTest(TestType::Names);
+    chooseQuestionType(QuestionType::DropDown);
+    pickFromList(window->cboEName, answer());
+    EXPECT_TRUE(window->tmrFlash->isActive());
+
+    QTest::qWait(150);
+    EXPECT_EQ(window->cboEName->isVisible(), window->lblAnswer->isVisible()) << "they blink together";
+    QTRY_VERIFY_WITH_TIMEOUT(!window->lblAnswer->isVisible(), 1000);
+    click(window->chkFlash);
+    EXPECT_FALSE(window->chkFlash->isChecked());
+    EXPECT_FALSE(window->tmrFlash->isActive());
+    EXPECT_TRUE(window->lblAnswer->isVisible()) << "unchecking mid-flash leaves both visible";
+    EXPECT_TRUE(window->cboEName->isVisible());
+
+    click(window->chkFlash);
+    EXPECT_TRUE(window->tmrFlash->isActive()) << "checking again resumes the flashing";
+    QTest::keyClick(window->btnNext, Qt::Key_Return);
+    EXPECT_FALSE(window->tmrFlash->isActive());
+    EXPECT_TRUE(window->cboEName->isVisible());
+    EXPECT_FALSE(window->lblAnswer->isVisible());
+}
+
+TEST_F(MainWindow, HintsAreReadInTheStatusBar)
+{
+    QTest::mouseMove(window->chkTricky, QPoint(5, 5));
+    QTRY_COMPARE(window->sBar->text(2), QStringLiteral("Make the multichoice questions harder"));
+    QTest::mouseMove(window->btnNext, QPoint(60, 14));
+    QTRY_COMPARE(window->sBar->text(2), QStringLiteral("Next Question"));
+    EXPECT_TRUE(window->btnNext->toolTip().isEmpty());
+}
+
+TEST_F(MainWindow, HelpKeyAndHelpButtonOpenTheMainPage)
+{
+    DocumentCatcher catcher;
+    QTest::keyClick(window->btnNext, Qt::Key_F1);
+    click(window->btnHelp);
+    ASSERT_EQ(catcher.opened.size(), 2);
+    for (const QUrl &url : catcher.opened)
+        EXPECT_EQ(url.toLocalFile(), appDir() + QStringLiteral("help/help.htm"));
+}
+
+TEST_F(MainWindow, InformationButtonShowsAFreshModalAboutBox)
+{
+    DocumentCatcher catcher;
+    QString title;
+    ModalWatcher watcher([&](QWidget *modal) {
+        title = modal->windowTitle();
+        EXPECT_TRUE(modal->isModal());
+        QTest::keyClick(modal, Qt::Key_F1);
+    });
+    click(window->btnInfo);
+    EXPECT_EQ(watcher.seen(), 1);
+    EXPECT_EQ(title, QStringLiteral("About..."));
+    EXPECT_TRUE(catcher.opened.isEmpty()) << "the about box has no help page";
+}
+
+TEST_F(MainWindow, AnUnusableSelectionIsReplacedByTheDefaultOnceWithAMessage)
+{
+    QByteArray onlyBoron = "[Selected Elements]\r\n";
+    for (int index = 1; index <= ElementCount; ++index)
+        onlyBoron += QByteArray::number(index) + (index == 5 ? "=1\r\n" : "=0\r\n");
+    writeBeside(QStringLiteral("zembrel.ini"), onlyBoron);
+    ModalWatcher watcher;
+    makeWindow();
+    EXPECT_EQ(watcher.seen(), 1);
+    EXPECT_EQ(state->elements.selectedCount(), 33);
+    EXPECT_EQ(window->cboESymbol->count(), 33);
+    EXPECT_TRUE(state->engine().hasQuestion());
+}
+
+TEST_F(MainWindow, ScreenReaderNamesFollowWhatIsShown)
+{
+    chooseQuestionType(QuestionType::DropDown);
+    pickFromList(window->cboESymbol, answer());
+    ASSERT_EQ(state->counters.Attempted, 1) << answer().toStdString();
+    ASSERT_EQ(state->counters.Correct, 1)
+        << answer().toStdString() << " " << window->lblAnswer->text().toStdString();
+    EXPECT_EQ(
+        window->sBar->findChildren<QWidget *>().at(0)->accessibleName(), QStringLiteral("1 / 1 = 100%"));
+}
+
+} // namespace
