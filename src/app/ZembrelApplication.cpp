@@ -8,7 +8,6 @@ ZembrelApplication::ZembrelApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Element Zembrel Plus"));
-    setApplicationDisplayName(applicationName());
 }
 
 bool ZembrelApplication::notify(QObject *receiver, QEvent *event)

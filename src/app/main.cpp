@@ -1,3 +1,4 @@
+#include "ConfigDialogs.h"
 #include "PictureRegistry.h"
 #include "ProgramState.h"
 #include "QuizU.h"
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
     ProgramState state(QDir(QCoreApplication::applicationDirPath()).absolutePath() + QDir::separator(),
         std::make_unique<SeededRandom>(SeededRandom::clockSeed()));
     TfrmMain frmMain(state);
+    ConfigDialogs configDialogs(frmMain, state);
     frmMain.setGeometry(QStyle::alignedRect(
         Qt::LeftToRight, Qt::AlignCenter, frmMain.size(), app.primaryScreen()->availableGeometry()));
     frmMain.show();

@@ -309,7 +309,7 @@ TEST_F(MainWindow, RightAnswerFlashesUntilTheNextQuestion)
 
     QTest::qWait(150);
     EXPECT_EQ(window->cboEName->isVisible(), window->lblAnswer->isVisible()) << "they blink together";
-    QTRY_VERIFY_WITH_TIMEOUT(!window->lblAnswer->isVisible(), 1000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->lblAnswer->isVisible(); }, 1000));
     click(window->chkFlash);
     EXPECT_FALSE(window->chkFlash->isChecked());
     EXPECT_FALSE(window->tmrFlash->isActive());
@@ -327,9 +327,10 @@ TEST_F(MainWindow, RightAnswerFlashesUntilTheNextQuestion)
 TEST_F(MainWindow, HintsAreReadInTheStatusBar)
 {
     QTest::mouseMove(window->chkTricky, QPoint(5, 5));
-    QTRY_COMPARE(window->sBar->text(2), QStringLiteral("Make the multichoice questions harder"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window->sBar->text(2) == QStringLiteral("Make the multichoice questions harder"); }));
     QTest::mouseMove(window->btnNext, QPoint(60, 14));
-    QTRY_COMPARE(window->sBar->text(2), QStringLiteral("Next Question"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->sBar->text(2) == QStringLiteral("Next Question"); }));
     EXPECT_TRUE(window->btnNext->toolTip().isEmpty());
 }
 

@@ -1,0 +1,274 @@
+// The configuration dialog's appearance page: colours and wallpaper.
+#include "ConfigU.h"
+
+#include "DialogFont.h"
+#include "PictureFilter.h"
+#include "ProgramState.h"
+#include "QuizU.h"
+#include "StatusPanels.h"
+#include "StoredColor.h"
+#include "Wallpaper.h"
+#include "dxfColorButton.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+
+namespace {
+
+QToolButton *makeSpeedButton(
+    QWidget *parent, const QRect &geometry, const QString &caption, const QString &hint)
+{
+    auto *button = new QToolButton(parent);
+    button->setGeometry(geometry);
+    button->setText(caption);
+    button->setStatusTip(hint);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QColor shown(int storedColour)
+{
+    return colorFromStored(storedColour, QApplication::palette());
+}
+
+void setColours(QWidget *widget, const QColor &background, const QColor &text)
+{
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Window, background);
+    colours.setColor(QPalette::WindowText, text);
+    colours.setColor(QPalette::ButtonText, text);
+    widget->setPalette(colours);
+}
+
+bool fileExists(const QString &fileName)
+{
+    return !fileName.isEmpty() && QFileInfo(fileName).isFile();
+}
+
+} // namespace
+
+void TfrmConfig::buildAppearancePage()
+{
+    pnlColors = new QFrame(this);
+    pnlColors->setObjectName(QStringLiteral("pnlColors"));
+    pnlColors->setGeometry(21, 70, 417, 179);
+    pnlColors->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlColors->setLineWidth(1);
+    pnlColors->setFont(dialogFont());
+    // The page keeps the desktop's colours whatever the learner chose.
+    const QPalette desktop = QApplication::palette();
+    setColours(pnlColors, desktop.color(QPalette::Button), desktop.color(QPalette::ButtonText));
+    pnlColors->setAutoFillBackground(true);
+    pnlColors->hide();
+
+    btnFormColor = makeSpeedButton(
+        pnlColors, {13, 16, 89, 22}, QStringLiteral("Color"), QStringLiteral("Select a Background Color"));
+    connect(btnFormColor, &QToolButton::clicked, this, &TfrmConfig::btnFormColorClick);
+    btnTextColor = makeSpeedButton(
+        pnlColors, {13, 40, 89, 22}, QStringLiteral("Text Color"), QStringLiteral("Select a color for text"));
+    connect(btnTextColor, &QToolButton::clicked, this, &TfrmConfig::btnTextColorClick);
+
+    gpPreview = new QGroupBox(QStringLiteral("Preview"), pnlColors);
+    gpPreview->setGeometry(109, 8, 110, 86);
+    gpPreview->setAutoFillBackground(true);
+    lblSample = new QLabel(QStringLiteral("Sample Text"), gpPreview);
+    lblSample->setGeometry(7, 19, 59, 14);
+    btnSample = new TdxfColorButton(gpPreview);
+    btnSample->setGeometry(23, 45, 75, 26);
+    btnSample->setCaption(QStringLiteral("Sample"));
+    btnSample->setStatusTip(QStringLiteral("Sample Button"));
+    btnSample->setAccessibleName(QStringLiteral("Sample"));
+
+    scrBox = new QScrollArea(pnlColors);
+    scrBox->setGeometry(269, 14, 140, 81);
+    scrBox->setFocusPolicy(Qt::NoFocus);
+    // A picture smaller than the box sits in its middle; a larger one starts
+    // at its top left, and the scroll bars reach the rest.
+    scrBox->setAlignment(Qt::AlignCenter);
+    scrBox->viewport()->setBackgroundRole(QPalette::Window);
+    scrBox->viewport()->setAutoFillBackground(true);
+    imgPreview = new QLabel;
+    imgPreview->resize(136, 77);
+    imgPreview->setStatusTip(QStringLiteral("Wallpaper"));
+    imgPreview->setAccessibleName(QStringLiteral("Wallpaper"));
+    scrBox->setWidget(imgPreview);
+
+    txtWallpaper = new QLineEdit(pnlColors);
+    txtWallpaper->setGeometry(13, 100, 366, 22);
+    txtWallpaper->setStatusTip(QStringLiteral("Wallpaper File"));
+    txtWallpaper->setAccessibleName(QStringLiteral("Wallpaper File"));
+    connect(txtWallpaper, &QLineEdit::textChanged, this, &TfrmConfig::txtWallpaperChange);
+
+    btnWallpaper = makeSpeedButton(pnlColors, {384, 100, 23, 22}, {}, QStringLiteral("Select Wallpaper"));
+    btnWallpaper->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    btnWallpaper->setAccessibleName(QStringLiteral("Select Wallpaper"));
+    connect(btnWallpaper, &QToolButton::clicked, this, &TfrmConfig::btnWallpaperClick);
+
+    btnApply = new TdxfColorButton(pnlColors);
+    btnApply->setGeometry(330, 138, 75, 25);
+    btnApply->setCaption(QStringLiteral("Apply"));
+    btnApply->setStatusTip(QStringLiteral("Change Colors and Wallpaper"));
+    btnApply->setAccessibleName(QStringLiteral("Apply"));
+    btnApply->setFont(dialogFont());
+    connect(btnApply, &TdxfColorButton::clicked, this, &TfrmConfig::btnApplyClick);
+
+    CD = new QColorDialog(this);
+    OPD = new QFileDialog(this);
+    OPD->setWindowTitle(QStringLiteral("Select a Wallpaper Graphic"));
+    OPD->setFileMode(QFileDialog::AnyFile);
+    OPD->setAcceptMode(QFileDialog::AcceptOpen);
+    OPD->setOption(QFileDialog::HideNameFilterDetails);
+    OPD->setNameFilters(pictureNameFilters(WallpaperFilter));
+    scrBox->setStatusTip(imgPreview->statusTip());
+}
+
+void TfrmConfig::setDialogColours(int colour, int textColour)
+{
+    m_colour = colour;
+    m_textColour = textColour;
+    const QColor background = shown(colour);
+    const QColor text = shown(textColour);
+    setColours(this, background, text);
+    for (TdxfColorButton *button : {btnElements, btnSkins, btnCancel, btnOK, btnApply, btnGroups})
+        button->setColor(background);
+    for (TdxfColorButton *button : {btnApply, btnGroups})
+        button->setTextColor(text);
+    sBar->setColours(m_main.windowColour(), m_main.textColour());
+    update();
+}
+
+void TfrmConfig::SetPreviewColor(int colour)
+{
+    m_previewColour = colour;
+    const QColor background = shown(colour);
+    QPalette preview = gpPreview->palette();
+    preview.setColor(QPalette::Window, background);
+    gpPreview->setPalette(preview);
+    btnSample->setColor(background);
+    QPalette box = scrBox->palette();
+    box.setColor(QPalette::Window, background);
+    scrBox->setPalette(box);
+}
+
+void TfrmConfig::SetPreviewTextColor(int textColour)
+{
+    m_previewTextColour = textColour;
+    const QColor text = shown(textColour);
+    QPalette preview = gpPreview->palette();
+    preview.setColor(QPalette::WindowText, text);
+    preview.setColor(QPalette::ButtonText, text);
+    gpPreview->setPalette(preview);
+}
+
+void TfrmConfig::setPreviewPicture(const QImage &picture)
+{
+    imgPreview->setPixmap(QPixmap::fromImage(picture));
+    if (!picture.isNull())
+        imgPreview->resize(picture.size());
+}
+
+void TfrmConfig::ShowWallpaperPreview(const QString &fileName)
+{
+    txtWallpaper->clear();
+    if (fileExists(fileName)) {
+        setPreviewPicture(loadWallpaper(fileName));
+        txtWallpaper->setText(fileName);
+    } else {
+        setPreviewPicture(m_main.backgroundPicture());
+    }
+    CenterPreview();
+}
+
+void TfrmConfig::CenterPreview()
+{
+    // The box centres a smaller picture itself; a larger one is shown from
+    // its top left, wherever the last one was scrolled to.
+    scrBox->horizontalScrollBar()->setValue(0);
+    scrBox->verticalScrollBar()->setValue(0);
+}
+
+bool TfrmConfig::chooseColour(int &colour)
+{
+    CD->setCurrentColor(shown(colour));
+    if (CD->exec() != QDialog::Accepted)
+        return false;
+    colour = storedFromColor(CD->selectedColor());
+    return true;
+}
+
+void TfrmConfig::btnFormColorClick()
+{
+    int colour = m_previewColour;
+    if (!chooseColour(colour))
+        return;
+    SetPreviewColor(colour);
+    ConfigChanged = true;
+}
+
+void TfrmConfig::btnTextColorClick()
+{
+    int colour = m_previewTextColour;
+    if (!chooseColour(colour))
+        return;
+    SetPreviewTextColor(colour);
+    ConfigChanged = true;
+}
+
+void TfrmConfig::btnWallpaperClick()
+{
+    const QString current = m_main.WallpaperFile;
+    OPD->setDirectory(current.isEmpty() ? m_state.pathBeside(QStringLiteral("wallpaper/"))
+                                        : QFileInfo(current).absolutePath());
+    OPD->selectNameFilter(OPD->nameFilters().constFirst());
+    OPD->selectFile(current);
+    if (OPD->exec() != QDialog::Accepted || OPD->selectedFiles().isEmpty())
+        return;
+    ShowWallpaperPreview(OPD->selectedFiles().constFirst());
+    ConfigChanged = true;
+}
+
+void TfrmConfig::txtWallpaperChange()
+{
+    if (txtWallpaper->text().isEmpty())
+        imgPreview->clear();
+    ConfigChanged = true;
+}
+
+void TfrmConfig::btnApplyClick()
+{
+    const QString fileName = txtWallpaper->text();
+    if (fileExists(fileName)) {
+        // Read before anything changes: a picture that cannot be read leaves
+        // the wallpaper, its name and the colours as they were.
+        const QImage picture = loadWallpaper(fileName);
+        m_main.WallpaperFile = fileName;
+        m_main.setBackgroundPicture(picture);
+    } else {
+        m_main.WallpaperFile = fileName;
+        txtWallpaper->clear();
+        if (!m_main.WallpaperFile.isEmpty()) {
+            QMessageBox message(QMessageBox::NoIcon, QApplication::applicationName(),
+                m_main.WallpaperFile + QStringLiteral(" does not exist"), QMessageBox::Ok, this);
+            message.exec();
+            m_main.WallpaperFile.clear();
+        }
+        m_main.ClearWallpaper();
+        imgPreview->clear();
+    }
+    m_main.setColourValues(m_previewColour, m_previewTextColour);
+    m_main.btnNext->setColor(m_main.windowColour());
+    m_main.btnNext->setTextColor(m_main.textColour());
+    setDialogColours(m_previewColour, m_previewTextColour);
+    repaint();
+}

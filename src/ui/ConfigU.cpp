@@ -1,0 +1,315 @@
+#include "ConfigU.h"
+
+#include "DialogFont.h"
+#include "ElementButton.h"
+#include "ElementGridLayout.h"
+#include "EnclosingHint.h"
+#include "GroupsU.h"
+#include "HelpPages.h"
+#include "ProgramState.h"
+#include "QuizU.h"
+#include "Settings.h"
+#include "StatusPanels.h"
+#include "Wallpaper.h"
+#include "Windows1252.h"
+#include "dxfColorButton.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+constexpr QSize ClientSize(460, 335);
+constexpr int StatusBarHeight = 19;
+
+QString fromTableText(std::string_view bytes)
+{
+    return fromWindows1252(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+TdxfColorButton *makeColourButton(
+    QWidget *parent, const QRect &geometry, const QString &caption, const QString &hint)
+{
+    auto *button = new TdxfColorButton(parent);
+    button->setGeometry(geometry);
+    button->setCaption(caption);
+    button->setStatusTip(hint);
+    button->setAccessibleName(caption);
+    return button;
+}
+
+// The busy pointer until the end of the scope, then the normal pointer,
+// whoever asked for the busy one: the main window shows it while this dialog
+// comes up.
+[[nodiscard]] auto showBusyPointer()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    return qScopeGuard([] {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    });
+}
+
+} // namespace
+
+TfrmConfig::TfrmConfig(TfrmMain &frmMain, ProgramState &state, QWidget *parent)
+    : QDialog(parent)
+    , m_main(frmMain)
+    , m_state(state)
+{
+    setObjectName(QStringLiteral("frmConfig"));
+    setWindowTitle(QStringLiteral("Configure"));
+    setFixedSize(ClientSize);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(dialogFont());
+    setHelpContext(this, HelpContext::Elements);
+    // Closing this dialog leaves only the hidden main window, which shows
+    // again at once: that is no reason to end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    btnElements = makeColourButton(this, {24, 18, 75, 25}, QStringLiteral("Elements"),
+        QStringLiteral("Select elements for the Zembrel"));
+    btnSkins = makeColourButton(
+        this, {112, 18, 75, 25}, QStringLiteral("Skins"), QStringLiteral("Change Colors and Wallpaper"));
+    for (TdxfColorButton *page : {btnElements, btnSkins}) {
+        page->setGroupIndex(-1);
+        connect(page, &TdxfColorButton::clicked, this, [this, page] { btnElementsClick(page); });
+    }
+    btnElements->setDown(true);
+
+    buildElementPage();
+    buildAppearancePage();
+
+    btnCancel = makeColourButton(this, {272, 282, 75, 25}, QStringLiteral("Cancel"),
+        QStringLiteral("Return without applying any changes"));
+    connect(btnCancel, &TdxfColorButton::clicked, this, &TfrmConfig::reject);
+    btnOK = makeColourButton(
+        this, {352, 282, 75, 25}, QStringLiteral("OK"), QStringLiteral("Apply Changes and Return"));
+    connect(btnOK, &TdxfColorButton::clicked, this, &TfrmConfig::accept);
+
+    sBar = new StatusPanels({30, 30, 0}, {}, this);
+    sBar->setObjectName(QStringLiteral("sBar"));
+    sBar->setAccessibleName(QStringLiteral("Status"));
+    sBar->setGeometry(0, ClientSize.height() - StatusBarHeight, ClientSize.width(), StatusBarHeight);
+
+    FormCreate();
+}
+
+void TfrmConfig::buildElementPage()
+{
+    pnlElements = new QFrame(this);
+    pnlElements->setObjectName(QStringLiteral("pnlElements"));
+    pnlElements->setGeometry(21, 51, 417, 217);
+    pnlElements->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnlElements->setLineWidth(1);
+    pnlElements->setAutoFillBackground(true);
+
+    const auto makeBlock = [this](GridBlock block, const char *name) {
+        auto *panel = new QWidget(pnlElements);
+        panel->setObjectName(QString::fromLatin1(name));
+        panel->setGeometry(blockGeometry(block));
+        return panel;
+    };
+    pnlSBlock = makeBlock(GridBlock::S, "pnlSBlock");
+    pnlDBlock = makeBlock(GridBlock::D, "pnlDBlock");
+    pnlDBlock->setStatusTip(QStringLiteral("Transition Metals"));
+    pnlPBlock = makeBlock(GridBlock::P, "pnlPBlock");
+    pnlFBlock = makeBlock(GridBlock::F, "pnlFBlock");
+    const auto panelOf = [this](GridBlock block) {
+        switch (block) {
+        case GridBlock::S:
+            return pnlSBlock;
+        case GridBlock::D:
+            return pnlDBlock;
+        case GridBlock::P:
+            return pnlPBlock;
+        case GridBlock::F:
+            break;
+        }
+        return pnlFBlock;
+    };
+
+    int made = 0;
+    for (const ElementPlace &place : elementPlaces()) {
+        auto *button = new ElementButton(place.atomicNumber, panelOf(place.block));
+        button->setObjectName(made == 0 ? QStringLiteral("btnH") : QStringLiteral("SpeedButton%1").arg(made));
+        button->move(place.topLeft);
+        m_elementButtons[std::size_t(place.atomicNumber - 1)] = button;
+        ++made;
+    }
+
+    btnGroups = makeColourButton(pnlDBlock, {78, 11, 75, 25}, QStringLiteral("Groups..."),
+        QStringLiteral("Select Named Groups all at once"));
+    btnGroups->setFont(dialogFont());
+    connect(btnGroups, &TdxfColorButton::clicked, this, &TfrmConfig::btnGroupsClick);
+}
+
+void TfrmConfig::FormCreate()
+{
+    setGeometry(QStyle::alignedRect(
+        Qt::LeftToRight, Qt::AlignCenter, ClientSize, QGuiApplication::primaryScreen()->availableGeometry()));
+    SetupElementButtons();
+    const Settings applied = m_main.currentSettings();
+    setDialogColours(applied.formColor, applied.textColor);
+    new EnclosingHint(this);
+}
+
+void TfrmConfig::SetupElementButtons()
+{
+    const auto normalPointer = showBusyPointer();
+    for (ElementButton *button : m_elementButtons) {
+        const ElementRecord &element = m_state.elements[button->tag()];
+        const QString name = fromTableText(element.Name);
+        const QString symbol = fromTableText(element.Symbol);
+        button->setText(symbol);
+        button->setStatusTip(name);
+        button->setAccessibleName(name);
+        button->setAccessibleDescription(
+            QStringLiteral("Symbol %1, atomic number %2").arg(symbol).arg(button->tag()));
+        connect(button, &ElementButton::clicked, this, &TfrmConfig::btnHClick);
+        connect(button, &ElementButton::pointerMoved, this, [this, button] { btnHMouseMove(button); });
+    }
+}
+
+ElementButton *TfrmConfig::elementButton(int atomicNumber) const
+{
+    return m_elementButtons.at(std::size_t(atomicNumber - 1));
+}
+
+void TfrmConfig::setGroupsDialog(TfrmGroups *groups)
+{
+    m_groups = groups;
+}
+
+void TfrmConfig::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmConfig::FormShow()
+{
+    LoadSelection();
+    ConfigChanged = false;
+    m_main.hide();
+    SetPreviewColor(m_colour);
+    SetPreviewTextColor(m_textColour);
+    ShowWallpaperPreview(m_main.WallpaperFile);
+}
+
+void TfrmConfig::LoadSelection()
+{
+    const auto normalPointer = showBusyPointer();
+    for (ElementButton *button : m_elementButtons)
+        button->setChecked(m_state.elements[button->tag()].Selected);
+}
+
+void TfrmConfig::StoreSelection()
+{
+    for (const ElementButton *button : m_elementButtons)
+        m_state.elements[button->tag()].Selected = button->isChecked();
+}
+
+bool TfrmConfig::HasMinimumSelection() const
+{
+    int pressed = 0;
+    for (const ElementButton *button : m_elementButtons) {
+        if (button->isChecked() && ++pressed >= MinimumSelection)
+            return true;
+    }
+    return false;
+}
+
+void TfrmConfig::btnHClick()
+{
+    ConfigChanged = true;
+    if (m_groups && m_groups->isVisible())
+        m_groups->RefreshGroupChecks();
+}
+
+void TfrmConfig::btnHMouseMove(const ElementButton *button)
+{
+    sBar->setText(0, QString::number(button->tag()));
+    sBar->setText(1, button->text());
+}
+
+void TfrmConfig::btnElementsClick(const TdxfColorButton *sender)
+{
+    const bool elements = sender == btnElements;
+    pnlElements->setVisible(elements);
+    pnlColors->setVisible(!elements);
+    setHelpContext(this, elements ? HelpContext::Elements : HelpContext::Skins);
+}
+
+void TfrmConfig::btnGroupsClick()
+{
+    if (!m_groups)
+        return;
+    m_groups->show();
+    m_groups->raise();
+    m_groups->activateWindow();
+}
+
+void TfrmConfig::done(int result)
+{
+    if (!FormCloseQuery(result == Accepted))
+        return;
+    QDialog::done(result);
+}
+
+bool TfrmConfig::FormCloseQuery(bool ok)
+{
+    if (m_groups && m_groups->GroupsChanged)
+        ConfigChanged = true;
+    if (!ok)
+        return true;
+    if (!HasMinimumSelection()) {
+        QMessageBox message(QMessageBox::NoIcon, QApplication::applicationName(),
+            QStringLiteral("You must select at least %1 elements").arg(MinimumSelection), QMessageBox::Ok,
+            this);
+        message.exec();
+        return false;
+    }
+    if (ConfigChanged) {
+        StoreSelection();
+        m_main.RebuildAnswerLists();
+        btnApplyClick();
+    }
+    return true;
+}
+
+void TfrmConfig::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        FormHide();
+}
+
+void TfrmConfig::FormHide()
+{
+    if (m_groups && m_groups->isVisible())
+        m_groups->hide();
+}
+
+void TfrmConfig::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintWallpaper(painter, rect(), m_main.backgroundPicture(), m_main.windowColour());
+}
+
+void TfrmConfig::keyPressEvent(QKeyEvent *event)
+{
+    // Only OK and Cancel close the dialog; Esc is no shortcut for Cancel.
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "ElementTable.h"
+
+#include <QDialog>
+
+#include <array>
+
+class ElementButton;
+class ProgramState;
+class QColorDialog;
+class QFileDialog;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QToolButton;
+class StatusPanels;
+class TdxfColorButton;
+class TfrmGroups;
+class TfrmMain;
+
+// The configuration dialog: a periodic-table grid of toggles that chooses the
+// elements the drill may ask, and a page for the windows' colours and
+// wallpaper. It is made once, after the main window, and shown modally; the
+// main window hides while it shows.
+//
+// The grid is a working copy: it is loaded from the element table at every
+// showing and written back only by OK, with at least MinimumSelection
+// elements pressed, after something changed (ConfigChanged). The appearance
+// page works on a preview that Apply, or OK after a change, carries over to
+// the main window and to this dialog; Cancel does not undo an Apply.
+class TfrmConfig : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TfrmConfig(TfrmMain &frmMain, ProgramState &state, QWidget *parent = nullptr);
+
+    static constexpr int MinimumSelection = 10;
+
+    TdxfColorButton *btnElements = nullptr;
+    TdxfColorButton *btnSkins = nullptr;
+    QFrame *pnlElements = nullptr;
+    QWidget *pnlSBlock = nullptr;
+    QWidget *pnlDBlock = nullptr;
+    QWidget *pnlPBlock = nullptr;
+    QWidget *pnlFBlock = nullptr;
+    TdxfColorButton *btnGroups = nullptr;
+    TdxfColorButton *btnCancel = nullptr;
+    TdxfColorButton *btnOK = nullptr;
+    StatusPanels *sBar = nullptr;
+
+    // The appearance page.
+    QFrame *pnlColors = nullptr;
+    QToolButton *btnFormColor = nullptr;
+    QToolButton *btnTextColor = nullptr;
+    QGroupBox *gpPreview = nullptr;
+    QLabel *lblSample = nullptr;
+    TdxfColorButton *btnSample = nullptr;
+    QScrollArea *scrBox = nullptr;
+    QLabel *imgPreview = nullptr;
+    QLineEdit *txtWallpaper = nullptr;
+    QToolButton *btnWallpaper = nullptr;
+    TdxfColorButton *btnApply = nullptr;
+    QColorDialog *CD = nullptr;
+    QFileDialog *OPD = nullptr;
+
+    // Set by every change the learner makes while the dialog shows; decides
+    // whether OK writes anything back.
+    bool ConfigChanged = false;
+
+    // The toggle of an element; atomicNumber 1..118.
+    ElementButton *elementButton(int atomicNumber) const;
+
+    // The groups dialog, which this dialog shows beside itself and keeps in
+    // step with the grid. Set once at start-up.
+    void setGroupsDialog(TfrmGroups *groups);
+
+    // Whether at least MinimumSelection element buttons are pressed.
+    bool HasMinimumSelection() const;
+
+    // The preview the appearance page works on, as the settings file keeps
+    // colours (see StoredColor.h).
+    int previewColour() const { return m_previewColour; }
+    int previewTextColour() const { return m_previewTextColour; }
+
+    // Places the preview picture in the middle of its box, or at the box's
+    // top left where the picture is larger than the box.
+    void CenterPreview();
+
+    // Carries the preview's colours and the file named in txtWallpaper over
+    // to the main window and this dialog. A file that exists but cannot be
+    // read throws its reader's message, leaving the pictures and colours as
+    // they were.
+    void btnApplyClick();
+
+    // OK runs the close query, which may refuse; any other result closes.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildElementPage();
+    void buildAppearancePage();
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery(bool ok);
+    void FormHide();
+
+    void SetupElementButtons();
+    void LoadSelection();
+    void StoreSelection();
+    void btnHClick();
+    void btnHMouseMove(const ElementButton *button);
+    void btnElementsClick(const TdxfColorButton *sender);
+    void btnGroupsClick();
+
+    void setDialogColours(int colour, int textColour);
+    void SetPreviewColor(int colour);
+    void SetPreviewTextColor(int textColour);
+    void setPreviewPicture(const QImage &picture);
+    void ShowWallpaperPreview(const QString &fileName);
+    void btnFormColorClick();
+    void btnTextColorClick();
+    void btnWallpaperClick();
+    void txtWallpaperChange();
+    // Asks the colour dialog, starting at `colour`; false when cancelled.
+    bool chooseColour(int &colour);
+
+    TfrmMain &m_main;
+    ProgramState &m_state;
+    TfrmGroups *m_groups = nullptr;
+    std::array<ElementButton *, ElementCount> m_elementButtons {};
+    int m_colour = 0;
+    int m_textColour = 0;
+    int m_previewColour = 0;
+    int m_previewTextColour = 0;
+};

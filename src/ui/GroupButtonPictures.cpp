@@ -1,0 +1,44 @@
+#include "GroupButtonPictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include <functional>
+
+namespace {
+
+constexpr int PictureSize = 16;
+
+QIcon drawn(const std::function<void(QPainter &)> &draw)
+{
+    QPixmap picture(PictureSize, PictureSize);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+    return QIcon(picture);
+}
+
+} // namespace
+
+QIcon allPicture()
+{
+    return drawn([](QPainter &painter) {
+        QPainterPath tick;
+        tick.moveTo(2.5, 8.5);
+        tick.lineTo(6.5, 12.5);
+        tick.lineTo(13.5, 3.5);
+        painter.setPen(QPen(QColor(0, 128, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(tick);
+    });
+}
+
+QIcon nonePicture()
+{
+    return drawn([](QPainter &painter) {
+        painter.setPen(QPen(QColor(204, 0, 0), 2.2));
+        painter.drawEllipse(QRectF(2, 2, 12, 12));
+        painter.drawLine(QPointF(4, 4), QPointF(12, 12));
+    });
+}

@@ -1,0 +1,207 @@
+#include "GroupsU.h"
+
+#include "ConfigU.h"
+#include "DialogFont.h"
+#include "ElementButton.h"
+#include "GroupButtonPictures.h"
+#include "HelpPages.h"
+#include "ProgramState.h"
+#include "UserGroupFile.h"
+#include "ZembrelApplication.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include <exception>
+
+namespace {
+
+constexpr int RowHeight = 14;
+
+QPushButton *makePictureButton(
+    QWidget *parent, const QRect &geometry, const QString &caption, const QIcon &picture, const QString &hint)
+{
+    auto *button = new QPushButton(picture, caption, parent);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    button->setToolTip(hint);
+    return button;
+}
+
+} // namespace
+
+TfrmGroups::TfrmGroups(TfrmConfig &frmConfig, ProgramState &state)
+    : QDialog(&frmConfig)
+    , m_config(frmConfig)
+    , m_state(state)
+{
+    setObjectName(QStringLiteral("frmGroups"));
+    setWindowTitle(QStringLiteral("Groups and Periods"));
+    setFixedSize(171, 318);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(dialogFont());
+    setHelpContext(this, HelpContext::Groups);
+    // Hints show as tips here; this dialog has no status bar of its own.
+    setProperty("ShowHint", true);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    setPalette(face);
+
+    chkBox = new QListWidget(this);
+    chkBox->setGeometry(1, 1, 169, 256);
+    chkBox->setSelectionMode(QAbstractItemView::NoSelection);
+    chkBox->setUniformItemSizes(true);
+    chkBox->setAccessibleName(QStringLiteral("Groups"));
+    const QPalette desktop = QApplication::palette();
+    const auto addRow = [&](const QString &text) {
+        auto *item = new QListWidgetItem(text, chkBox);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        item->setSizeHint(QSize(0, RowHeight));
+        // Alternate rows in the tip colours, to guide the eye along a row.
+        if (chkBox->row(item) % 2 == 1) {
+            item->setBackground(desktop.toolTipBase());
+            item->setForeground(desktop.toolTipText());
+        }
+    };
+    for (const PredefinedGroup &group : PredefinedGroups())
+        addRow(QString::fromLatin1(group.text.data(), static_cast<qsizetype>(group.text.size())));
+    addRow(QStringLiteral("User Defined"));
+    connect(chkBox, &QListWidget::itemChanged, this, &TfrmGroups::chkBoxClickCheck);
+
+    btnAll = makePictureButton(
+        this, {1, 261, 82, 25}, QStringLiteral("&All"), allPicture(), QStringLiteral("Select all Elements"));
+    connect(btnAll, &QPushButton::clicked, this, &TfrmGroups::btnAllClick);
+    btnNone = makePictureButton(this, {88, 261, 82, 25}, QStringLiteral("&None"), nonePicture(),
+        QStringLiteral("Deselect all Elements"));
+    connect(btnNone, &QPushButton::clicked, this, &TfrmGroups::btnNoneClick);
+
+    btnSave = new QToolButton(this);
+    btnSave->setGeometry(1, 290, 169, 25);
+    btnSave->setText(QStringLiteral("Save User Defined Group"));
+    btnSave->setToolTip(QStringLiteral("Save the selected elements as a User Defined Group"));
+    btnSave->setFocusPolicy(Qt::NoFocus);
+    connect(btnSave, &QToolButton::clicked, this, &TfrmGroups::btnSaveClick);
+
+    QWidget::setTabOrder(chkBox, btnAll);
+    QWidget::setTabOrder(btnAll, btnNone);
+    move(189, 104);
+    FormCreate();
+}
+
+void TfrmGroups::FormCreate()
+{
+    GroupsChanged = false;
+    // Made while the program starts, outside any event: its error goes to the
+    // error box here, and the program starts with an empty group.
+    try {
+        LoadUserGroup();
+    } catch (const std::exception &error) {
+        ZembrelApplication::showError(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void TfrmGroups::LoadUserGroup()
+{
+    // Emptied first, so a file that cannot be read leaves no group behind.
+    m_state.userGroup.clear();
+    m_state.userGroup = readUserGroupFile(m_state.pathBeside(QString::fromLatin1(UserGroupFileName)));
+}
+
+ElementSet TfrmGroups::UserGroup() const
+{
+    return elementSet(m_state.userGroup);
+}
+
+ElementSet TfrmGroups::GridSelection() const
+{
+    ElementSet selection;
+    for (int number = 1; number <= ElementCount; ++number)
+        selection.set(std::size_t(number), m_config.elementButton(number)->isChecked());
+    return selection;
+}
+
+void TfrmGroups::SetGridSelection(const ElementSet &selection)
+{
+    for (int number = 1; number <= ElementCount; ++number)
+        m_config.elementButton(number)->setChecked(selection.test(std::size_t(number)));
+}
+
+void TfrmGroups::RefreshGroupChecks()
+{
+    const ElementSet grid = GridSelection();
+    for (int item = 0; item < PredefinedGroupCount; ++item)
+        setTicked(item, isSubset(PredefinedGroups()[std::size_t(item)].members, grid));
+    setTicked(UserDefinedItem, isSubset(UserGroup(), grid));
+}
+
+void TfrmGroups::setTicked(int item, bool ticked)
+{
+    const QSignalBlocker notTheLearner(chkBox);
+    chkBox->item(item)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+bool TfrmGroups::isTicked(int item) const
+{
+    return chkBox->item(item)->checkState() == Qt::Checked;
+}
+
+void TfrmGroups::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        RefreshGroupChecks();
+}
+
+void TfrmGroups::keyPressEvent(QKeyEvent *event)
+{
+    // Esc is the None button's key, and does not close the dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        btnNone->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmGroups::chkBoxClickCheck()
+{
+    ElementSet selection;
+    for (int item = 0; item < PredefinedGroupCount; ++item) {
+        if (isTicked(item))
+            selection |= PredefinedGroups()[std::size_t(item)].members;
+    }
+    if (isTicked(UserDefinedItem))
+        selection |= UserGroup();
+    SetGridSelection(selection);
+    GroupsChanged = true;
+}
+
+void TfrmGroups::btnAllClick()
+{
+    SetGridSelection(elementRange(1, ElementCount));
+    RefreshGroupChecks();
+    GroupsChanged = true;
+}
+
+void TfrmGroups::btnNoneClick()
+{
+    SetGridSelection({});
+    RefreshGroupChecks();
+    GroupsChanged = true;
+}
+
+void TfrmGroups::btnSaveClick()
+{
+    SaveUserGroup();
+}
+
+void TfrmGroups::SaveUserGroup()
+{
+    m_state.userGroup = atomicNumbers(GridSelection());
+    writeUserGroupFile(m_state.pathBeside(QString::fromLatin1(UserGroupFileName)), m_state.userGroup);
+    setTicked(UserDefinedItem, true);
+}

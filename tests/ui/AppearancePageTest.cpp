@@ -1,0 +1,332 @@
+#include "ConfigFixture.h"
+#include "ModalWatcher.h"
+#include "PictureRegistry.h"
+#include "StandardPictureReaders.h"
+#include "dxfColorButton.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <ostream>
+
+namespace {
+
+const QColor Green(0, 128, 0);
+const QColor Yellow(255, 255, 0);
+const QColor Navy(0, 0, 128);
+const QColor White(255, 255, 255);
+
+class AppearancePage : public ConfigFixture
+{
+protected:
+    void SetUp() override
+    {
+        static const bool readersInstalled = [] {
+            registerStandardPictureReaders(PictureRegistry::global());
+            return true;
+        }();
+        ASSERT_TRUE(readersInstalled);
+        ConfigFixture::SetUp();
+    }
+
+    void openAppearance()
+    {
+        openConfig();
+        click(config().btnSkins);
+    }
+
+    // A picture file beside the program, in a colour of its own.
+    QString writePicture(const QString &name, QSize size, const QColor &colour)
+    {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString path = appDir() + name;
+        EXPECT_TRUE(picture.save(path, "BMP"));
+        return path;
+    }
+
+    // Takes `colour` in the colour dialog that `button` opens; an invalid
+    // colour cancels the dialog.
+    static void chooseColour(QToolButton *button, const QColor &colour)
+    {
+        ModalWatcher watcher([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QColorDialog *>(modal);
+            ASSERT_NE(dialog, nullptr);
+            if (!colour.isValid()) {
+                static_cast<QDialog *>(dialog)->done(QDialog::Rejected);
+                return;
+            }
+            dialog->setCurrentColor(colour);
+            static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+        });
+        click(button);
+        EXPECT_EQ(watcher.seen(), 1);
+    }
+
+    // Presses Apply and returns the text of the message it showed, if any.
+    QString apply()
+    {
+        ModalWatcher watcher;
+        click(config().btnApply);
+        return watcher.lastText();
+    }
+
+    void typeWallpaper(const QString &name)
+    {
+        config().txtWallpaper->clear();
+        QTest::keyClicks(config().txtWallpaper, name);
+    }
+
+    QImage preview() const { return config().imgPreview->pixmap().toImage(); }
+};
+
+// How the learner leaves the page after choosing colours.
+struct Leaving
+{
+    const char *name;
+    bool applyFirst;
+    bool ok;
+    bool coloursTaken;
+};
+
+void PrintTo(const Leaving &leaving, std::ostream *out)
+{
+    *out << leaving.name;
+}
+
+class LeavingAfterAColourChoice : public AppearancePage, public testing::WithParamInterface<Leaving>
+{
+};
+
+TEST_P(LeavingAfterAColourChoice, TakesTheColoursOnlyThroughApplyOrOk)
+{
+    const Leaving leaving = GetParam();
+    openAppearance();
+    chooseColour(config().btnFormColor, Navy);
+    chooseColour(config().btnTextColor, White);
+    EXPECT_TRUE(config().ConfigChanged);
+    // The preview follows at once; the windows wait.
+    EXPECT_EQ(config().gpPreview->palette().color(QPalette::Window), Navy);
+    EXPECT_EQ(config().gpPreview->palette().color(QPalette::WindowText), White);
+    EXPECT_EQ(config().btnSample->color(), Navy);
+    EXPECT_EQ(config().btnSample->textColor(), White);
+    EXPECT_EQ(main->windowColour(), Green);
+
+    if (leaving.applyFirst) {
+        EXPECT_TRUE(apply().isEmpty());
+        EXPECT_EQ(main->windowColour(), Navy) << "Apply takes effect at once";
+    }
+    click(leaving.ok ? config().btnOK : config().btnCancel);
+    ASSERT_FALSE(config().isVisible());
+
+    const QColor window = leaving.coloursTaken ? Navy : Green;
+    const QColor text = leaving.coloursTaken ? White : Yellow;
+    EXPECT_EQ(main->windowColour(), window);
+    EXPECT_EQ(main->textColour(), text);
+    EXPECT_EQ(main->btnNext->color(), window) << "the main window recolours its button when shown";
+    EXPECT_EQ(main->btnNext->textColor(), text);
+    EXPECT_EQ(config().palette().color(QPalette::Window), window);
+    EXPECT_EQ(config().btnOK->color(), window);
+    EXPECT_EQ(config().btnApply->color(), window);
+    EXPECT_EQ(config().btnApply->textColor(), text);
+    EXPECT_EQ(config().btnGroups->textColor(), text);
+
+    // The next showing starts the preview from what was applied.
+    openConfig();
+    EXPECT_EQ(config().gpPreview->palette().color(QPalette::Window), window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeavingAfterAColourChoice,
+    testing::Values(Leaving {"CancelForgetsThem", false, false, false},
+        Leaving {"ApplyThenCancelKeepsThem", true, false, true},
+        Leaving {"OkWithoutApplyTakesThem", false, true, true},
+        Leaving {"ApplyThenOkKeepsThem", true, true, true}),
+    [](const testing::TestParamInfo<Leaving> &info) { return std::string(info.param.name); });
+
+TEST_F(AppearancePage, CancelledColourDialogChangesNothing)
+{
+    openAppearance();
+    chooseColour(config().btnFormColor, QColor());
+    EXPECT_FALSE(config().ConfigChanged);
+    EXPECT_EQ(config().gpPreview->palette().color(QPalette::Window), Green);
+}
+
+TEST_F(AppearancePage, ApplyWithAMissingFileSaysSoRemovesTheWallpaperAndStillTakesTheColours)
+{
+    main->WallpaperFile = writePicture(QStringLiteral("old.bmp"), {8, 8}, Qt::red);
+    main->setBackgroundPicture(QImage(8, 8, QImage::Format_RGB32));
+    openAppearance();
+    chooseColour(config().btnFormColor, Navy);
+    const QString missing = appDir() + QStringLiteral("gone.gif");
+    typeWallpaper(missing);
+
+    EXPECT_EQ(apply(), missing + QStringLiteral(" does not exist"));
+    EXPECT_TRUE(config().txtWallpaper->text().isEmpty());
+    EXPECT_TRUE(main->WallpaperFile.isEmpty());
+    EXPECT_TRUE(main->backgroundPicture().isNull());
+    EXPECT_TRUE(preview().isNull());
+    EXPECT_EQ(main->windowColour(), Navy);
+}
+
+TEST_F(AppearancePage, ApplyWithAnEmptyNameRemovesTheWallpaperWithoutAMessage)
+{
+    main->WallpaperFile = writePicture(QStringLiteral("old.bmp"), {8, 8}, Qt::red);
+    openAppearance();
+    EXPECT_TRUE(config().ConfigChanged) << "showing the wallpaper's name is a change";
+    EXPECT_FALSE(preview().isNull());
+    config().txtWallpaper->clear();
+    EXPECT_TRUE(preview().isNull()) << "emptying the name empties the preview";
+
+    EXPECT_TRUE(apply().isEmpty());
+    EXPECT_TRUE(main->WallpaperFile.isEmpty());
+    EXPECT_TRUE(main->backgroundPicture().isNull());
+}
+
+TEST_F(AppearancePage, ApplyWithATypedNameLoadsTheWallpaperButNotThePreview)
+{
+    openAppearance();
+    const QString name = writePicture(QStringLiteral("Tiles.BMP"), {6, 4}, Qt::blue);
+    typeWallpaper(name);
+    EXPECT_TRUE(apply().isEmpty());
+    EXPECT_EQ(main->WallpaperFile, name);
+    EXPECT_EQ(main->backgroundPicture().size(), QSize(6, 4))
+        << "an upper-case ending reads like a lower-case one";
+    EXPECT_EQ(main->backgroundPicture().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_TRUE(preview().isNull()) << "a typed name is not previewed";
+    EXPECT_EQ(config().grab().toImage().pixelColor(3, 3), QColor(Qt::blue)) << "the dialog shows it at once";
+}
+
+struct Unreadable
+{
+    const char *name;
+    const char *file;
+    const char *message;
+};
+
+void PrintTo(const Unreadable &unreadable, std::ostream *out)
+{
+    *out << unreadable.name;
+}
+
+class UnreadablePicture : public AppearancePage, public testing::WithParamInterface<Unreadable>
+{
+};
+
+TEST_P(UnreadablePicture, ThrowsTheReadersMessageAndLeavesEverythingAsItWas)
+{
+    const QString old = writePicture(QStringLiteral("old.bmp"), {5, 5}, Qt::red);
+    main->WallpaperFile = old;
+    main->setBackgroundPicture(QImage(old));
+    openAppearance();
+    chooseColour(config().btnFormColor, Navy);
+    const QString bad = appDir() + QString::fromLatin1(GetParam().file);
+    writeBeside(QString::fromLatin1(GetParam().file), QByteArray("this is no picture at all"));
+    typeWallpaper(bad);
+
+    // Called directly: through a click the error ends the click's event, and
+    // the application's error box shows it.
+    try {
+        config().btnApplyClick();
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error &error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QString::fromLatin1(GetParam().message)))
+            << error.what();
+    }
+    EXPECT_EQ(main->WallpaperFile, old);
+    EXPECT_EQ(main->backgroundPicture().size(), QSize(5, 5));
+    EXPECT_EQ(main->windowColour(), Green);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadablePicture,
+    testing::Values(Unreadable {"UnknownEnding", "notes.txt", "Unknown picture file extension (.txt)"},
+        Unreadable {"DamagedBitmap", "damaged.bmp", ""}),
+    [](const testing::TestParamInfo<Unreadable> &info) { return std::string(info.param.name); });
+
+struct PictureDialogSeen
+{
+    QString title;
+    QStringList filters;
+    QString selectedFilter;
+    QString folder;
+    QStringList preset;
+};
+
+class PictureDialog : public AppearancePage
+{
+protected:
+    // Opens the picture dialog and picks `chosen` in it.
+    PictureDialogSeen pick(const QString &chosen)
+    {
+        PictureDialogSeen seen;
+        ModalWatcher watcher([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            ASSERT_NE(dialog, nullptr);
+            seen = {dialog->windowTitle(), dialog->nameFilters(), dialog->selectedNameFilter(),
+                dialog->directory().absolutePath(), dialog->selectedFiles()};
+            dialog->selectFile(chosen);
+            static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+        });
+        click(config().btnWallpaper);
+        EXPECT_EQ(watcher.seen(), 1);
+        return seen;
+    }
+};
+
+TEST_F(PictureDialog, OpensBesideTheProgramWithItsFilterAndPreviewsThePick)
+{
+    QDir().mkpath(appDir() + QStringLiteral("wallpaper"));
+    openAppearance();
+    const QString small = writePicture(QStringLiteral("wallpaper/small.bmp"), {20, 10}, Qt::darkCyan);
+    const PictureDialogSeen seen = pick(small);
+
+    EXPECT_EQ(seen.title, QStringLiteral("Select a Wallpaper Graphic"));
+    ASSERT_EQ(seen.filters.size(), 7);
+    // The learner reads the descriptions as written, the first one chosen.
+    EXPECT_EQ(seen.selectedFilter, QStringLiteral("All Supported Graphic Files"));
+    EXPECT_TRUE(seen.filters.at(2).startsWith(QStringLiteral("JPEG Image File (*.jpg;*.jpeg) (")));
+    EXPECT_EQ(seen.folder, QDir(appDir() + QStringLiteral("wallpaper")).absolutePath());
+
+    EXPECT_EQ(config().txtWallpaper->text(), small);
+    EXPECT_EQ(preview().size(), QSize(20, 10));
+    EXPECT_TRUE(config().ConfigChanged);
+    EXPECT_TRUE(main->WallpaperFile.isEmpty()) << "picking only previews";
+}
+
+TEST_F(PictureDialog, StartsInTheWallpapersFolderWithItsNameAndIgnoresAMissingPick)
+{
+    QDir().mkpath(appDir() + QStringLiteral("elsewhere"));
+    const QString current = writePicture(QStringLiteral("elsewhere/current.bmp"), {3, 3}, Qt::red);
+    main->WallpaperFile = current;
+    main->setBackgroundPicture(QImage(current));
+    openAppearance();
+    const PictureDialogSeen seen = pick(appDir() + QStringLiteral("elsewhere/none.jpg"));
+
+    EXPECT_EQ(seen.folder, QDir(appDir() + QStringLiteral("elsewhere")).absolutePath());
+    EXPECT_EQ(seen.preset, QStringList(current));
+    EXPECT_TRUE(config().txtWallpaper->text().isEmpty()) << "a missing file is not named";
+    EXPECT_EQ(preview().size(), QSize(3, 3)) << "the preview shows the current wallpaper";
+}
+
+TEST_F(AppearancePage, PreviewSitsInTheMiddleOfItsBoxOrAtTheTopLeftWhenLarger)
+{
+    main->WallpaperFile = writePicture(QStringLiteral("small.bmp"), {20, 10}, Qt::red);
+    openAppearance();
+    const QSize box = config().scrBox->viewport()->size();
+    EXPECT_EQ(
+        config().imgPreview->geometry(), QRect((box.width() - 20) / 2, (box.height() - 10) / 2, 20, 10));
+
+    main->WallpaperFile = writePicture(QStringLiteral("large.bmp"), {300, 200}, Qt::blue);
+    click(config().btnCancel);
+    openConfig();
+    EXPECT_EQ(config().imgPreview->geometry(), QRect(0, 0, 300, 200));
+    EXPECT_TRUE(config().scrBox->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(config().scrBox->verticalScrollBar()->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "ElementGridLayout.h"
+#include "ElementGroups.h"
+#include "ElementTable.h"
+#include "PictureFilter.h"
+
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+TEST(ElementGrid, PlacesEveryElementOnceInsideItsBlockWithoutOverlap)
+{
+    const std::vector<ElementPlace> places = elementPlaces();
+    ASSERT_EQ(places.size(), std::size_t(ElementCount));
+    EXPECT_EQ(places.front().atomicNumber, 1) << "hydrogen's button comes first";
+    std::set<int> seen;
+    for (const ElementPlace &place : places) {
+        EXPECT_TRUE(seen.insert(place.atomicNumber).second) << place.atomicNumber;
+        const QRect block = blockGeometry(place.block);
+        const QRect button(place.topLeft, QSize(ElementButtonSize, ElementButtonSize));
+        EXPECT_TRUE(QRect(QPoint(0, 0), block.size()).contains(button)) << place.atomicNumber;
+    }
+    for (std::size_t a = 0; a < places.size(); ++a) {
+        for (std::size_t b = a + 1; b < places.size(); ++b) {
+            const QRect first(places[a].topLeft + blockGeometry(places[a].block).topLeft(),
+                QSize(ElementButtonSize, ElementButtonSize));
+            const QRect second(places[b].topLeft + blockGeometry(places[b].block).topLeft(),
+                QSize(ElementButtonSize, ElementButtonSize));
+            EXPECT_FALSE(first.intersects(second)) << places[a].atomicNumber << " " << places[b].atomicNumber;
+        }
+    }
+}
+
+TEST(ElementGrid, FBlockStepsOnePixelShortAfterItsFifthColumn)
+{
+    std::vector<int> lefts;
+    for (const ElementPlace &place : elementPlaces()) {
+        if (place.block == GridBlock::F && place.topLeft.y() == 1)
+            lefts.push_back(place.topLeft.x());
+    }
+    EXPECT_EQ(
+        lefts, std::vector<int>({15, 38, 61, 84, 107, 129, 152, 175, 198, 221, 244, 267, 290, 313, 336}));
+}
+
+TEST(PredefinedGroups, HaveTheirNamesAndSizesInListOrder)
+{
+    const std::pair<const char *, std::size_t> expected[] = {
+        {"First 20 Elements", 20},
+        {"Alkali Metals", 6},
+        {"Alkaline Earths", 6},
+        {"Transition Metals (1st Row)", 10},
+        {"Transition Metals (2nd Row)", 10},
+        {"Transition Metals (3rd Row)", 9},
+        {"Group 13", 6},
+        {"Group 14", 6},
+        {"Group 15", 6},
+        {"Group 16", 6},
+        {"Halogens", 6},
+        {"Inert Gases", 7},
+        {"Lanthanides", 15},
+        {"Actinides", 15},
+        {"Transuranium", 26},
+        {"Tranactinides", 15},
+        {"Synthetic", 30},
+    };
+    for (std::size_t item = 0; item < std::size(expected); ++item) {
+        const PredefinedGroup &group = PredefinedGroups()[item];
+        EXPECT_EQ(group.text, expected[item].first);
+        EXPECT_EQ(group.members.count(), expected[item].second) << group.text;
+        EXPECT_FALSE(group.members.test(0)) << group.text;
+    }
+    EXPECT_FALSE(PredefinedGroups()[5].members.test(57)) << "lanthanum is a lanthanide only";
+    EXPECT_TRUE(PredefinedGroups()[6].members.test(81));
+}
+
+TEST(PredefinedGroups, SubsetsDecideTicks)
+{
+    EXPECT_TRUE(isSubset(ElementSet(), elementSet({1})));
+    EXPECT_TRUE(isSubset(elementRange(104, 118), elementRange(93, 118)));
+    EXPECT_FALSE(isSubset(elementRange(93, 118), elementRange(104, 118)));
+    EXPECT_EQ(atomicNumbers(elementSet({6, 6, 1, 0, 200})), std::vector<int>({1, 6}));
+}
+
+TEST(PictureFilter, BecomesSevenNameFiltersMatchingEitherCase)
+{
+    const QStringList filters = pictureNameFilters(WallpaperFilter);
+    ASSERT_EQ(filters.size(), 7);
+    EXPECT_EQ(filters.at(0),
+        QStringLiteral("All Supported Graphic Files (*.gif *.GIF *.jpg *.JPG *.jpeg *.JPEG "
+                       "*.bmp *.BMP *.ico *.ICO *.emf *.EMF *.wmf *.WMF)"));
+    EXPECT_EQ(filters.at(1), QStringLiteral("GIF Image (*.gif) (*.gif *.GIF)"));
+    EXPECT_EQ(filters.at(2), QStringLiteral("JPEG Image File (*.jpg;*.jpeg) (*.jpg *.JPG *.jpeg *.JPEG)"));
+    EXPECT_EQ(filters.at(6), QStringLiteral("Enhanced Metafiles (*.emf) (*.emf *.EMF)"));
+}
+
+} // namespace
