@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QToolButton>
 #include <QValidator>
 
@@ -66,6 +67,15 @@ void TfrmName::done(int result)
     // Every way of closing yields the name; none leaves without it.
     m_playerName = txtName->text().left(static_cast<int>(PlayerNameCapacity));
     QDialog::done(result);
+}
+
+void TfrmName::showEvent(QShowEvent *event)
+{
+    // The board stands in the middle of the desktop, not over the main
+    // window, which is hidden while it shows.
+    if (const QScreen *desktop = screen())
+        move(desktop->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
 }
 
 bool TfrmName::eventFilter(QObject *watched, QEvent *event)

@@ -1,3 +1,5 @@
+#include "AboutU.h"
+#include "AddNameU.h"
 #include "DocumentCatcher.h"
 #include "HelpPages.h"
 #include "ModalWatcher.h"
@@ -15,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTableView>
@@ -357,6 +360,57 @@ TEST_F(MainWindow, InformationButtonShowsAFreshModalAboutBox)
     EXPECT_EQ(watcher.seen(), 1);
     EXPECT_EQ(title, QStringLiteral("About..."));
     EXPECT_TRUE(catcher.opened.isEmpty()) << "the about box has no help page";
+}
+
+TEST_F(MainWindow, AboutBoxLinksGoThroughTheLauncherWithTheirTextAndAnyClickAnswers)
+{
+    DocumentCatcher catcher;
+    TAboutBox box(window.get());
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    for (QLabel *link : {box.imgEmail, box.lblEmail, box.imgWWW, box.lblWWW})
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(3, 3));
+    ASSERT_EQ(catcher.opened.size(), 4);
+    EXPECT_EQ(catcher.opened[0], catcher.opened[1]) << "the envelope and the address do the same";
+    EXPECT_EQ(catcher.opened[0].toString(), QStringLiteral("mailto:") + box.lblEmail->text());
+    EXPECT_EQ(catcher.opened[2], catcher.opened[3]);
+    EXPECT_EQ(catcher.opened[2].toString(), box.lblWWW->text());
+    EXPECT_TRUE(box.lblWWW->text().startsWith(QStringLiteral("https://")));
+    EXPECT_TRUE(catcher.opened[2].host().endsWith(QStringLiteral("example.org")));
+    EXPECT_EQ(box.lblProduct->text(), QStringLiteral("Element Zembrel Plus "));
+    EXPECT_EQ(box.lblVer->text(), QStringLiteral("Version 1.5"));
+    EXPECT_TRUE(box.btnOk->hasFocus());
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible());
+}
+
+TEST_F(MainWindow, NameBoardHasNoHelpPage)
+{
+    DocumentCatcher catcher;
+    TfrmName board(window.get());
+    board.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
+    QTest::keyClick(board.txtName, Qt::Key_F1);
+    EXPECT_TRUE(catcher.opened.isEmpty());
+    EXPECT_TRUE(board.isVisible());
+}
+
+TEST_F(MainWindow, WallpaperRepeatsFromTheTopLeftCornerBehindThePanels)
+{
+    QImage tile(10, 10, QImage::Format_RGB32);
+    tile.fill(Qt::blue);
+    tile.setPixelColor(0, 0, Qt::red);
+    window->setBackgroundPicture(tile);
+    const QImage shown = window->grab().toImage();
+    // Row 45 lies below the top bar; every tenth pixel from the left edge is a
+    // tile's red corner.
+    for (int x : {0, 10, 20, 30})
+        EXPECT_EQ(shown.pixelColor(x, 50), QColor(Qt::red)) << x;
+    EXPECT_EQ(shown.pixelColor(5, 50), QColor(Qt::blue));
+    EXPECT_EQ(shown.pixelColor(200, 305), QColor(0, 128, 0)) << "the option bar keeps the window colour";
+
+    window->ClearWallpaper();
+    EXPECT_EQ(window->grab().toImage().pixelColor(0, 50), QColor(0, 128, 0));
 }
 
 TEST_F(MainWindow, AnUnusableSelectionIsReplacedByTheDefaultOnceWithAMessage)
