@@ -14,12 +14,14 @@
 namespace {
 
 // The windows name the fonts they were designed with; these free fonts have
-// the nearest shapes and metrics.
+// the same widths, so captions fit where the layout expects them. DejaVu Sans
+// stands in should the others be missing.
 void substituteFonts()
 {
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    const QString fallback = QStringLiteral("DejaVu Sans");
+    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("Veranda"), fallback});
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), fallback});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), fallback});
 }
 
 QIcon programIcon()
