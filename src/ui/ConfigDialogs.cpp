@@ -6,16 +6,35 @@
 
 ConfigDialogs::ConfigDialogs(TfrmMain &frmMain, ProgramState &state)
     : m_main(frmMain)
-    , m_config(std::make_unique<TfrmConfig>(frmMain, state))
-    , m_groups(new TfrmGroups(*m_config, state))
+    , m_state(state)
 {
-    m_config->setGroupsDialog(m_groups);
-    frmMain.setConfigDialog(m_config.get(), m_config->sBar);
-    frmMain.configDialog = [this] { m_config->exec(); };
+    frmMain.configDialog = [this] { frmConfig().exec(); };
 }
 
 ConfigDialogs::~ConfigDialogs()
 {
     m_main.configDialog = nullptr;
     m_main.setConfigDialog(nullptr, nullptr);
+}
+
+TfrmConfig &ConfigDialogs::frmConfig()
+{
+    create();
+    return *m_config;
+}
+
+TfrmGroups &ConfigDialogs::frmGroups()
+{
+    create();
+    return *m_groups;
+}
+
+void ConfigDialogs::create()
+{
+    if (m_config)
+        return;
+    m_config = std::make_unique<TfrmConfig>(m_main, m_state);
+    m_groups = new TfrmGroups(*m_config, m_state);
+    m_config->setGroupsDialog(m_groups);
+    m_main.setConfigDialog(m_config.get(), m_config->sBar);
 }

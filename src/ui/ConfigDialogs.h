@@ -7,10 +7,12 @@ class TfrmConfig;
 class TfrmGroups;
 class TfrmMain;
 
-// The configuration dialog and the groups dialog, made once at start-up after
-// the main window has read its settings, and living as long as this object.
-// Installs the main window's configDialog, which shows the configuration
-// dialog modally, and routes hints to the dialog's status bar while it shows.
+// The configuration dialog and the groups dialog, made once, when the learner
+// first asks for them, and living as long as this object. Made on demand
+// rather than at start-up, they cost the first question nothing; they are
+// built after the main window has read its settings either way. Installs the
+// main window's configDialog, which shows the configuration dialog modally,
+// and routes hints to the dialog's status bar while it shows.
 class ConfigDialogs
 {
 public:
@@ -20,11 +22,15 @@ public:
     ConfigDialogs(const ConfigDialogs &) = delete;
     ConfigDialogs &operator=(const ConfigDialogs &) = delete;
 
-    TfrmConfig &frmConfig() const { return *m_config; }
-    TfrmGroups &frmGroups() const { return *m_groups; }
+    // Each makes the dialogs when they do not exist yet.
+    TfrmConfig &frmConfig();
+    TfrmGroups &frmGroups();
 
 private:
+    void create();
+
     TfrmMain &m_main;
+    ProgramState &m_state;
     std::unique_ptr<TfrmConfig> m_config;
-    TfrmGroups *m_groups; // a child window of the configuration dialog
+    TfrmGroups *m_groups = nullptr; // a child window of the configuration dialog
 };

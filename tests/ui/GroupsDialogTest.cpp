@@ -204,6 +204,7 @@ TEST_P(ReadingCustomFile, GivesTheOwnGroupThatTickingPresses)
 {
     writeBeside(QStringLiteral("Custom.dat"), GetParam().bytes);
     restart();
+    groups(); // the dialogs are made, and the file read, when first asked for
     EXPECT_EQ(state->userGroup, GetParam().group);
     openBoth();
     toggle(UserDefined);
@@ -217,12 +218,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadingCustomFile,
         CustomFile {"Empty", QByteArray(), {}}),
     [](const testing::TestParamInfo<CustomFile> &info) { return std::string(info.param.name); });
 
-TEST_F(GroupsDialog, UnreadableCustomFileIsReportedAtStartAndTheGroupIsEmpty)
+TEST_F(GroupsDialog, UnreadableCustomFileIsReportedWhenTheDialogsAreMadeAndTheGroupIsEmpty)
 {
     QDir().mkpath(appDir() + QStringLiteral("Custom.dat"));
     stop();
     ModalWatcher watcher;
     start();
+    EXPECT_EQ(watcher.seen(), 0) << "nothing is read before the configuration is asked for";
+    groups();
     EXPECT_EQ(watcher.seen(), 1);
     EXPECT_TRUE(watcher.lastText().contains(QStringLiteral("Custom.dat")))
         << watcher.lastText().toStdString();
