@@ -1,6 +1,7 @@
 # The two everyday commands. Both install what is missing first.
 #   make run   release build, then start the program
 #   make test  AddressSanitizer + UBSan build, then every test, headless
+#   make measure  release build, then the start-up and memory figures
 
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
@@ -9,7 +10,7 @@ TEST_DIR := build/sanitize
 # Where `make install` puts the program folder; the learner must own it.
 PREFIX ?= $(HOME)/.local/share/element-zembrel-plus
 
-.PHONY: run test build deps install clean
+.PHONY: run test build deps install clean measure
 
 deps:
 	@scripts/install-deps
@@ -29,6 +30,10 @@ test: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+measure: build
+	scripts/measure-startup
+	scripts/measure-memory
 
 install: build
 	cmake --install $(RELEASE_DIR) --prefix "$(PREFIX)"

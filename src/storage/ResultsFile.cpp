@@ -9,6 +9,8 @@
 #include <bit>
 #include <cstring>
 
+#include <sys/file.h>
+
 namespace {
 
 constexpr std::size_t nameLengthAt = 0;
@@ -60,13 +62,17 @@ ResultRecord decodeResultRecord(const char *bytes)
     return record;
 }
 
-std::vector<ResultRecord> readResultRecords(QIODevice &device)
-{
-    std::vector<ResultRecord> records;
-    if (!device.isSequential())
-        records.reserve(
-            static_cast<std::size_t>(std::max<qint64>(0, device.size() - device.pos()) / ResultRecordSize));
+namespace {
 
+qint64 wholeRecordsAhead(const QIODevice &device)
+{
+    return device.isSequential() ? 0 : std::max<qint64>(0, device.size() - device.pos()) / ResultRecordSize;
+}
+
+} // namespace
+
+void readResultRecords(QIODevice &device, const ResultRecordSink &take)
+{
     std::vector<char> block(recordsPerBlock * ResultRecordSize);
     qint64 filled = 0;
     for (;;) {
@@ -76,12 +82,19 @@ std::vector<ResultRecord> readResultRecords(QIODevice &device)
         filled += got;
         const qint64 whole = filled / ResultRecordSize;
         for (qint64 i = 0; i < whole; ++i)
-            records.push_back(decodeResultRecord(block.data() + i * ResultRecordSize));
+            take(decodeResultRecord(block.data() + i * ResultRecordSize));
         // A record cut by the block's end waits for the next read.
         const qint64 rest = filled - whole * ResultRecordSize;
         std::memmove(block.data(), block.data() + whole * ResultRecordSize, std::size_t(rest));
         filled = rest;
     }
+}
+
+std::vector<ResultRecord> readResultRecords(QIODevice &device)
+{
+    std::vector<ResultRecord> records;
+    records.reserve(static_cast<std::size_t>(wholeRecordsAhead(device)));
+    readResultRecords(device, [&records](const ResultRecord &record) { records.push_back(record); });
     return records;
 }
 
@@ -92,17 +105,23 @@ bool appendResultRecord(QIODevice &device, const ResultRecord &record)
     return device.seek(end) && device.write(bytes.data(), ResultRecordSize) == ResultRecordSize;
 }
 
-std::vector<ResultRecord> readResultsFile(const QString &path)
+void readResultsFile(const QString &path, const ResultRecordSink &take)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (!file.exists())
-            return {};
+            return;
         throw FileError::unableToRead(path);
     }
-    std::vector<ResultRecord> records = readResultRecords(file);
+    readResultRecords(file, take);
     if (file.error() != QFileDevice::NoError)
         throw FileError::unableToRead(path);
+}
+
+std::vector<ResultRecord> readResultsFile(const QString &path)
+{
+    std::vector<ResultRecord> records;
+    readResultsFile(path, [&records](const ResultRecord &record) { records.push_back(record); });
     return records;
 }
 
@@ -113,6 +132,11 @@ void appendResultToFile(const QString &path, const ResultRecord &record)
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         throw FileError::unableToWrite(path);
+    // Another copy of the program ending a practice at the same moment would
+    // find the same end, and one record would overwrite the other. The lock
+    // lasts until the file is closed; where the file system has no locks the
+    // append goes ahead unguarded.
+    flock(file.handle(), LOCK_EX);
     const qint64 oldSize = file.size();
     if (!appendResultRecord(file, record)) {
         // A torn record would be overwritten by the next append anyway, but a

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QIODevice;
@@ -25,9 +26,14 @@ EncodedResultRecord encodeResultRecord(const ResultRecord &record);
 // A name length above 20, as only a damaged file holds, reads 20 bytes.
 ResultRecord decodeResultRecord(const char *bytes);
 
+// Takes each record as it is read, so a caller can keep it in its own form
+// without the whole history being held twice.
+using ResultRecordSink = std::function<void(const ResultRecord &)>;
+
 // Every whole record from the device's position to its end, oldest first. A
 // partial record at the end is left out; a read error ends the reading like
 // the end of the data (see QIODevice::errorString).
+void readResultRecords(QIODevice &device, const ResultRecordSink &take);
 std::vector<ResultRecord> readResultRecords(QIODevice &device);
 
 // Writes the record after the last whole record of a device open for reading
@@ -36,10 +42,13 @@ std::vector<ResultRecord> readResultRecords(QIODevice &device);
 bool appendResultRecord(QIODevice &device, const ResultRecord &record);
 
 // readResultRecords on the file at path; none for a missing file. Throws
-// FileError::unableToRead when the file exists but cannot be read.
+// FileError::unableToRead when the file exists but cannot be read; the
+// records taken before the failure stay taken.
+void readResultsFile(const QString &path, const ResultRecordSink &take);
 std::vector<ResultRecord> readResultsFile(const QString &path);
 
-// appendResultRecord on the file at path, which is created when missing.
-// Throws FileError::unableToWrite when it fails; the records already there
-// stay whole.
+// appendResultRecord on the file at path, which is created when missing,
+// holding an exclusive lock on the file so that appends of two processes at
+// the same moment both land. Throws FileError::unableToWrite when it fails;
+// the records already there stay whole.
 void appendResultToFile(const QString &path, const ResultRecord &record);

@@ -51,6 +51,8 @@ template<typename... Handlers> struct Overloaded : Handlers...
 {
     using Handlers::operator()...;
 };
+// Clang before 17 deduces no template arguments for an aggregate by itself.
+template<typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 int hexDigit(char c)
 {

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -101,6 +102,20 @@ QToolButton *makeFlatButton(
     return button;
 }
 
+// Lists that drop down below their box and show as many entries as they are
+// told, whatever the application's style does by default.
+class DropDownListStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+        QStyleHintReturn *returnData) const override
+    {
+        if (hint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 QComboBox *makeAnswerList(QWidget *parent, int width)
 {
     auto *list = new QComboBox(parent);
@@ -108,7 +123,9 @@ QComboBox *makeAnswerList(QWidget *parent, int width)
     list->setMaxVisibleItems(12);
     // Drop down below the box with twelve entries showing, rather than as a
     // menu over it that some styles open at full screen height.
-    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    auto *style = new DropDownListStyle;
+    style->setParent(list);
+    list->setStyle(style);
     list->setEditable(false);
     return list;
 }
@@ -796,7 +813,10 @@ void TfrmMain::FillResultsView()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    m_results->fill(readResultsFile(m_state.pathBeside(QString::fromLatin1(ResultsFileName))),
+    // Read straight into the view's rows: a long history is never held twice.
+    const QString path = m_state.pathBeside(QString::fromLatin1(ResultsFileName));
+    const auto expected = static_cast<std::size_t>(QFileInfo(path).size() / ResultRecordSize);
+    m_results->fill([&path](const ResultRecordSink &take) { readResultsFile(path, take); }, expected,
         m_state.counters, toDayCount(QDateTime::currentDateTime()));
 }
 

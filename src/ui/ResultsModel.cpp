@@ -6,6 +6,7 @@
 #include "Windows1252.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -71,19 +72,32 @@ ResultsModel::ResultsModel(QObject *parent)
     : QAbstractTableModel(parent)
 { }
 
-void ResultsModel::fill(
-    const std::vector<ResultRecord> &records, const PracticeCounters &counters, double now)
+void ResultsModel::fill(const RecordReader &readRecords, std::size_t expectedRecords,
+    const PracticeCounters &counters, double now)
 {
     beginResetModel();
+    const auto endReset = qScopeGuard([this] { endResetModel(); });
     m_rows.clear();
-    m_rows.reserve(records.size() + 1);
-    for (const ResultRecord &record : records)
+    m_rows.shrink_to_fit();
+    m_rows.reserve(expectedRecords + 1);
+    readRecords([this](const ResultRecord &record) {
         m_rows.push_back(
             Row {record.moment, record.name, record.correct, record.attempted, record.score, false});
+    });
     if (counters.Attempted > 0)
         m_rows.push_back(Row {now, FixedString<PlayerNameCapacity>("You"), counters.Correct,
             counters.Attempted, counters.Score, true});
-    endResetModel();
+}
+
+void ResultsModel::fill(
+    const std::vector<ResultRecord> &records, const PracticeCounters &counters, double now)
+{
+    fill(
+        [&records](const auto &take) {
+            for (const ResultRecord &record : records)
+                take(record);
+        },
+        records.size(), counters, now);
 }
 
 void ResultsModel::LVColumnClick(int column)

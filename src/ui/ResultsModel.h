@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct PracticeCounters;
@@ -39,8 +40,13 @@ public:
 
     explicit ResultsModel(QObject *parent = nullptr);
 
-    // Replaces the rows by the records, in file order, and the row "You"
-    // when anything was attempted this run. Filling does not sort.
+    // Replaces the rows by the records that readRecords hands over, in file
+    // order, and the row "You" when anything was attempted this run. Filling
+    // does not sort. When reading fails, the rows taken so far stay and the
+    // row "You" is not added.
+    using RecordReader = std::function<void(const std::function<void(const ResultRecord &)> &take)>;
+    void fill(const RecordReader &readRecords, std::size_t expectedRecords, const PracticeCounters &counters,
+        double now);
     void fill(const std::vector<ResultRecord> &records, const PracticeCounters &counters, double now);
 
     // 0 before any sort; +k or -k after a sort by column k - 1 in its first

@@ -1,0 +1,127 @@
+// A disk that is really full: a small tmpfs, mounted in a mount namespace of
+// the test's own and filled to the last page. (The file-size limit of the
+// other tests stands in for a full disk; this checks that the real thing,
+// ENOSPC from the file system, is met the same way.)
+#include "ChildProcess.h"
+#include "DrivenProgram.h"
+#include "ElementTable.h"
+#include "ProgramFolder.h"
+#include "QtPrinting.h"
+#include "ResultsFile.h"
+#include "SettingsFile.h"
+#include "UserGroupFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
+
+namespace {
+
+constexpr char tmpfsSize[] = "size=64k";
+// 512 records are 20480 bytes, five whole pages: the next record needs a
+// page of its own, so the full disk cannot hide in the last page's slack.
+constexpr int pageAlignedHistory = 512;
+
+// Writes until the file system has no byte left.
+void fillUp(const QString &path)
+{
+    QFile filler(path);
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) { }
+    while (filler.write("f", 1) == 1) { }
+}
+
+QVariantMap saveErrors(const QString &appDir)
+{
+    QVariantMap errors;
+    for (const LearnerFileWriter &writer : learnerFileWriters)
+        errors.insert(QString::fromLatin1(writer.name), saveError(writer, appDir));
+    return errors;
+}
+
+// In the child: mounts the disk, puts the learner's files on it, fills it,
+// then lets every writer and the close flow try; frees the space and lets
+// the writers try again. Everything the parent checks goes into the report,
+// since the disk goes with the child.
+QVariantMap onAFullDisk(const QString &mountPoint)
+{
+    if (mount("zembrel-full-disk", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, tmpfsSize) != 0)
+        return {{QStringLiteral("cannot mount"), QString::fromLocal8Bit(std::strerror(errno))}};
+    const QString appDir = mountPoint + QStringLiteral("/Drill Folder/");
+    QDir().mkpath(appDir);
+    writeLearnerFiles(appDir);
+    for (int index = 2; index < pageAlignedHistory; ++index)
+        appendResultToFile(appDir + QString::fromLatin1(ResultsFileName), learnerRecord(index));
+    const QString filler = mountPoint + QStringLiteral("/filler");
+    fillUp(filler);
+
+    QVariantMap report;
+    report[QStringLiteral("appDir")] = appDir;
+    report[QStringLiteral("before")] = toVariant(snapshotOf(appDir));
+    report[QStringLiteral("errors")] = saveErrors(appDir);
+    report[QStringLiteral("close")] = DrivenProgram(appDir, {30, 20, 900}).close().toReport();
+    report[QStringLiteral("afterFailures")] = toVariant(snapshotOf(appDir));
+    QFile::remove(filler);
+    report[QStringLiteral("errorsWithRoom")] = saveErrors(appDir);
+    report[QStringLiteral("afterRoom")] = toVariant(snapshotOf(appDir));
+    umount(QFile::encodeName(mountPoint).constData());
+    return report;
+}
+
+TEST(FullTmpfs, EverySaveFailsNamingItsFileThenWorksOnceThereIsRoom)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString mountPoint = root.filePath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkdir(mountPoint));
+
+    ChildSetting ownMounts;
+    ownMounts.ownMounts = true;
+    const ChildOutcome outcome = runInChild([&] { return onAFullDisk(mountPoint); }, ownMounts);
+    const QVariantMap &report = outcome.report;
+    for (const char *refusal : {"setup failed", "cannot mount"}) {
+        if (report.contains(QString::fromLatin1(refusal)))
+            GTEST_SKIP() << "this machine cannot mount a tmpfs for the test (" << refusal << ": "
+                         << report.value(QString::fromLatin1(refusal)).toString().toStdString()
+                         << "); the file-size limit cases still cover a full disk";
+    }
+    ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
+
+    const QString appDir = report.value(QStringLiteral("appDir")).toString();
+    const QVariantMap errors = report.value(QStringLiteral("errors")).toMap();
+    const QVariantMap errorsWithRoom = report.value(QStringLiteral("errorsWithRoom")).toMap();
+    for (const LearnerFileWriter &writer : learnerFileWriters) {
+        const QString name = QString::fromLatin1(writer.name);
+        EXPECT_EQ(
+            errors.value(name).toString(), unableToWrite(appDir + QString::fromLatin1(writer.fileName)));
+        EXPECT_EQ(errorsWithRoom.value(name).toString(), QString()) << writer.name;
+    }
+    const CloseAttempt close = CloseAttempt::fromReport(report.value(QStringLiteral("close")).toMap());
+    EXPECT_FALSE(close.closed);
+    EXPECT_TRUE(close.visibleAfter);
+    EXPECT_EQ(
+        close.errors, QStringList {unableToWrite(appDir + QString::fromLatin1(ResultsFileName)) + u'.'});
+
+    const FolderSnapshot before = snapshotFrom(report.value(QStringLiteral("before")));
+    EXPECT_EQ(snapshotFrom(report.value(QStringLiteral("afterFailures"))), before)
+        << "the old files, whole, and no temporary file";
+
+    const FolderSnapshot afterRoom = snapshotFrom(report.value(QStringLiteral("afterRoom")));
+    EXPECT_EQ(afterRoom.keys(), before.keys());
+    const QByteArray history = afterRoom.value(QString::fromLatin1(ResultsFileName));
+    EXPECT_EQ(history, before.value(QString::fromLatin1(ResultsFileName)) + encodedRecord(learnerRecord(2)));
+    EXPECT_EQ(
+        parseUserGroup(afterRoom.value(QString::fromLatin1(UserGroupFileName))), (std::vector {5, 6, 7}));
+    EXPECT_TRUE(afterRoom.value(QString::fromLatin1(SettingsFileName)).contains("Flash Interval=450\r\n"));
+}
+
+} // namespace
