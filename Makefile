@@ -2,15 +2,21 @@
 #   make run   release build, then start the program
 #   make test  AddressSanitizer + UBSan build, then every test, headless
 #   make measure  release build, then the start-up and memory figures
+# And for the readers of outside data:
+#   make fuzz  clang + libFuzzer build, then each fuzz target for FUZZ_SECONDS
+#              (make fuzz-wmf FUZZ_SECONDS=600 runs one target longer)
 
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/sanitize
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := ini settings corrections results usergroup bmp ico gif jpeg wmf emf
 
 # Where `make install` puts the program folder; the learner must own it.
 PREFIX ?= $(HOME)/.local/share/element-zembrel-plus
 
-.PHONY: run test build deps install clean measure
+.PHONY: run test build deps install clean measure fuzz fuzz-build $(addprefix fuzz-,$(FUZZ_TARGETS))
 
 deps:
 	@scripts/install-deps
@@ -30,6 +36,26 @@ test: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+fuzz: $(addprefix fuzz-,$(FUZZ_TARGETS))
+
+fuzz-build: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=Debug -DZEMBREL_FUZZ=ON -DBUILD_TESTING=ON >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+
+# Each target works on a copy of its corpus, so what it adds stays out of the
+# repository; a crash, hang or leak stops make and is kept in findings/.
+$(addprefix fuzz-,$(FUZZ_TARGETS)): fuzz-%: fuzz-build
+	@mkdir -p $(FUZZ_DIR)/corpus/$* $(FUZZ_DIR)/findings/$*
+	@cp -n tests/fuzz/corpus/$*/* $(FUZZ_DIR)/corpus/$*/
+	@echo "fuzz $*: $(FUZZ_SECONDS) s, log in $(FUZZ_DIR)/findings/$*/log.txt"
+	@cd $(FUZZ_DIR) && QT_QPA_PLATFORM=offscreen \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/fuzz/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  bin/fuzz_$* -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	    -artifact_prefix=findings/$*/ corpus/$* >findings/$*/log.txt 2>&1 \
+	  && sed -n 's/^Done/fuzz $*: done,/p' findings/$*/log.txt \
+	  || { tail -n 40 findings/$*/log.txt; echo "fuzz $*: fault found, input kept in $(FUZZ_DIR)/findings/$*/"; exit 1; }
 
 measure: build
 	scripts/measure-startup

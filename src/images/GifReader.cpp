@@ -72,14 +72,25 @@ std::array<QRgb, 256> colorTable(const ColorMapObject &map, int transparentIndex
     return table;
 }
 
-QString checkSizes(const GifImageDesc &image, QSize screen, qint64 remainingBytes)
+// The screen is checked against the whole file, whether the header gives it
+// or the image's place makes it: a huge screen from a tiny file is a lie.
+QString checkScreen(QSize screen, qint64 fileBytes)
 {
     QString error = PictureLimits::sizeError(Kind, screen.width(), screen.height());
+    if (error.isEmpty())
+        error =
+            PictureLimits::dataError(Kind, screen.width(), screen.height(), fileBytes, MaxLzwPixelsPerByte);
+    return error;
+}
+
+QString checkSizes(const GifImageDesc &image, QSize screen, const Input &input)
+{
+    QString error = checkScreen(screen, input.data.size());
     if (error.isEmpty())
         error = PictureLimits::sizeError(Kind, image.Width, image.Height);
     if (error.isEmpty())
         error =
-            PictureLimits::dataError(Kind, image.Width, image.Height, remainingBytes, MaxLzwPixelsPerByte);
+            PictureLimits::dataError(Kind, image.Width, image.Height, input.remaining(), MaxLzwPixelsPerByte);
     return error;
 }
 
@@ -94,7 +105,7 @@ QString decodeImage(GifFileType &gif, const Input &input, int transparentIndex, 
     QSize screen(gif.SWidth, gif.SHeight);
     if (screen.isEmpty())
         screen = QSize(image.Left + image.Width, image.Top + image.Height);
-    if (const QString error = checkSizes(image, screen, input.remaining()); !error.isEmpty())
+    if (const QString error = checkSizes(image, screen, input); !error.isEmpty())
         return error;
     const ColorMapObject *map = image.ColorMap ? image.ColorMap : gif.SColorMap;
     if (!map)
@@ -166,15 +177,11 @@ PictureResult readGif(QByteArrayView data)
             return PictureResult::fromError(QStringLiteral("The file is not a GIF picture."));
         return PictureResult::fromError(damaged(input, error));
     }
-    // The screen is checked against the whole file before anything else is
-    // read: a header claiming a huge screen in a tiny file is a lie.
+    // A screen the header gives is checked before anything else is read.
     if (gif->SWidth > 0 && gif->SHeight > 0) {
-        QString sizeError = PictureLimits::sizeError(Kind, gif->SWidth, gif->SHeight);
-        if (sizeError.isEmpty())
-            sizeError =
-                PictureLimits::dataError(Kind, gif->SWidth, gif->SHeight, data.size(), MaxLzwPixelsPerByte);
-        if (!sizeError.isEmpty())
-            return PictureResult::fromError(sizeError);
+        if (const QString error = checkScreen(QSize(gif->SWidth, gif->SHeight), data.size());
+            !error.isEmpty())
+            return PictureResult::fromError(error);
     }
     QImage picture;
     const QString decodeError = decodeFirstImage(*gif, input, picture);

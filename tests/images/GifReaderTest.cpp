@@ -126,6 +126,19 @@ TEST(GifReader, RefusesAHeaderClaimingMorePixelsThanItsBytesCanHold)
         << result.error().toStdString();
 }
 
+// An empty screen takes the size that the image's place gives it, which a
+// tiny file can make as large as the pixel limit allows.
+TEST(GifReader, RefusesAnEmptyScreenThatTheImageOffsetMakesLargerThanTheBytesCanHold)
+{
+    GifWriter writer;
+    writer.setScreenSize(QSize(0, 0));
+    writer.setOffset(QPoint(8000, 8000));
+    const PictureResult result = readGif(writer.write(stripes(QSize(13, 11))));
+    EXPECT_FALSE(result.isOk());
+    EXPECT_TRUE(result.error().contains(QStringLiteral("claims 8013 x 8011 pixels")))
+        << result.error().toStdString();
+}
+
 TEST(GifReader, RefusesAnImageClaimingMoreThanItsBytesCanHold)
 {
     QByteArray gif = goodGif();

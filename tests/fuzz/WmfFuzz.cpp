@@ -1,0 +1,15 @@
+// The WMF reader, fed as the program feeds it a wallpaper file.
+
+#include "PictureFuzz.h"
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    startPictureFuzzing();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzzPicture("wmf", PictureKind::Metafile, data, size);
+    return 0;
+}
