@@ -195,7 +195,12 @@ void TfrmMain::buildTopBar()
     radQnType->setItemIndex(1);
     for (RadioGroup *group : {radTest, radQnType})
         connect(group, &RadioGroup::clicked, this, &TfrmMain::btnNextClick);
+}
 
+// Most practices never look at the results, so the view is made when the
+// learner first asks for it and the window opens without its cost.
+void TfrmMain::buildResultsView()
+{
     LV = new QTableView(this);
     LV->setObjectName(QStringLiteral("LV"));
     LV->setStatusTip(QStringLiteral("Click the Title to Sort"));
@@ -216,7 +221,9 @@ void TfrmMain::buildTopBar()
     LV->horizontalHeader()->setSectionsClickable(true);
     LV->horizontalHeader()->setHighlightSections(false);
     connect(LV->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmMain::LVColumnClick);
-    LV->hide();
+    LV->setGeometry(resultsArea());
+    LV->stackUnder(pnlMain);
+    QWidget::setTabOrder(btnInfo, LV);
 }
 
 void TfrmMain::buildQuestionPanel()
@@ -344,7 +351,7 @@ void TfrmMain::setTabOrder()
     // Question panel first, then the option bar, the results and the top bar.
     const QList<QWidget *> order {cboEName, cboESymbol, chkChoices[0], chkChoices[1], chkChoices[2],
         chkChoices[3], chkChoices[4], txtResponse, chkFlash, trkFlash, btnNext, chkTricky, btnResults,
-        btnConfig, btnHelp, btnInfo, LV, radTest->button(0), radQnType->button(0)};
+        btnConfig, btnHelp, btnInfo, radTest->button(0), radQnType->button(0)};
     for (int index = 1; index < order.size(); ++index)
         QWidget::setTabOrder(order.at(index - 1), order.at(index));
 }
@@ -352,7 +359,6 @@ void TfrmMain::setTabOrder()
 void TfrmMain::FormCreate()
 {
     setWindowTitle(QApplication::applicationName());
-    setWindowIcon(QApplication::windowIcon());
     qApp->installEventFilter(this);
     m_help = new ShowHelpPage(m_state.AppDir, this);
     qApp->installEventFilter(m_help);
@@ -402,7 +408,8 @@ void TfrmMain::btnNextClick()
     // The feedback of the previous question goes first.
     tmrFlash->stop();
     btnResults->setChecked(false);
-    LV->hide();
+    if (LV)
+        LV->hide();
     pnlMain->show();
     if (FlashControl)
         FlashControl->show();
@@ -683,8 +690,14 @@ void TfrmMain::resizeEvent(QResizeEvent *event)
     sBar->setGeometry(0, h - StatusBarHeight, w, StatusBarHeight);
     pnlBottom->setGeometry(0, h - StatusBarHeight - BottomBarHeight, w, BottomBarHeight);
     Panel1->setGeometry(w - 120, 0, 120, BottomBarHeight);
-    LV->setGeometry(0, TopBarHeight, w, pnlBottom->y() - TopBarHeight);
+    if (LV)
+        LV->setGeometry(resultsArea());
     FormResize();
+}
+
+QRect TfrmMain::resultsArea() const
+{
+    return QRect(0, TopBarHeight, width(), pnlBottom->y() - TopBarHeight);
 }
 
 void TfrmMain::FormResize()
@@ -802,8 +815,11 @@ void TfrmMain::btnResultsClick()
     // A history that cannot be read leaves the question view, with the
     // button up again, and the error in the error box.
     auto backToQuestions = qScopeGuard([this] { btnResults->setChecked(false); });
-    if (btnResults->isChecked())
+    if (btnResults->isChecked()) {
+        if (!LV)
+            buildResultsView();
         FillResultsView();
+    }
     backToQuestions.dismiss();
     LV->setVisible(btnResults->isChecked());
     pnlMain->setVisible(!btnResults->isChecked());

@@ -43,7 +43,7 @@ public:
     QWidget *pnlTop = nullptr;
     RadioGroup *radTest = nullptr;
     RadioGroup *radQnType = nullptr;
-    QTableView *LV = nullptr;
+    QTableView *LV = nullptr; // made when the learner first asks for the results
     QFrame *pnlMain = nullptr;
     QLabel *lblQn = nullptr;
     QLabel *lblQnElement = nullptr;
@@ -99,7 +99,8 @@ public:
     void SaveSettings();
     Settings currentSettings() const;
 
-    // The results history shown in place of the question panel.
+    // The results history shown in place of the question panel; none until
+    // the learner first asks for it.
     ResultsModel *results() const { return m_results; }
 
     // The wallpaper tiled behind the window.
@@ -122,6 +123,8 @@ private:
     void buildTopBar();
     void buildQuestionPanel();
     void buildBottomBar();
+    void buildResultsView();
+    QRect resultsArea() const;
     void setTabOrder();
     void FormCreate();
     void FormShow();

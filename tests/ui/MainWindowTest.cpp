@@ -11,6 +11,7 @@
 #include "dxfColorButton.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -126,7 +127,7 @@ TEST_F(MainWindow, OpensWithTheLayoutAndColoursOfItsDesign)
     EXPECT_FALSE(window->cboEName->isVisible());
     EXPECT_FALSE(window->txtResponse->isVisible());
     EXPECT_FALSE(window->grpChoices->isVisible());
-    EXPECT_FALSE(window->LV->isVisible());
+    EXPECT_TRUE(window->LV == nullptr || !window->LV->isVisible());
     EXPECT_EQ(window->cboESymbol->currentIndex(), -1) << "a drop-down question opens with no entry chosen";
     EXPECT_EQ(window->cboESymbol->count(), 33);
     EXPECT_EQ(window->sBar->text(0), QStringLiteral("None attempted"));
@@ -281,6 +282,24 @@ TEST_F(MainWindow, SpaceTicksAFocusedBoxWithoutAnsweringAndDigitsAnswer)
             window->chkChoices.begin());
     QTest::keyClick(first, static_cast<Qt::Key>(Qt::Key_1 + rightBox));
     EXPECT_EQ(state->counters.Correct, 1);
+}
+
+TEST_F(MainWindow, ResultsViewIsMadeOnceInItsPlaceBetweenTheBarsAndTabOrder)
+{
+    click(window->btnResults);
+    QTableView *view = window->LV;
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->geometry(), QRect(0, 41, window->width(), window->pnlBottom->y() - 41));
+    QApplication::setActiveWindow(window.get());
+    window->btnInfo->setFocus();
+    QTest::keyClick(window->btnInfo, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), view) << "the results follow the About button";
+
+    click(window->btnResults);
+    click(window->btnResults);
+    EXPECT_EQ(window->LV, view);
+    window->resize(window->width() + 40, window->height() + 30);
+    EXPECT_EQ(view->geometry(), QRect(0, 41, window->width(), window->pnlBottom->y() - 41));
 }
 
 TEST_F(MainWindow, EnterOutsideTheTextBoxAsksTheNextQuestionEvenFromTheResults)
