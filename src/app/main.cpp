@@ -1,5 +1,6 @@
 #include "ConfigDialogs.h"
 #include "PictureRegistry.h"
+#include "ProgramPictures.h"
 #include "ProgramState.h"
 #include "QuizU.h"
 #include "RandomSource.h"
@@ -21,14 +22,15 @@ void substituteFonts()
     const QString fallback = QStringLiteral("DejaVu Sans");
     QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("Veranda"), fallback});
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), fallback});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), fallback});
+    QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), fallback});
 }
 
 QIcon programIcon()
 {
     QIcon icon;
-    for (const char *name : {":/pictures/icon.png", ":/pictures/icon-64.png", ":/pictures/icon-128.png"})
-        icon.addFile(QString::fromLatin1(name));
+    for (const char *name : {"icon", "icon-64", "icon-128"})
+        icon.addPixmap(programPixmap(QLatin1StringView(name)));
     return icon;
 }
 

@@ -1,5 +1,6 @@
 #include "dxfRes.h"
 
+#include "PixelPicture.h"
 #include "TransparentKey.h"
 
 #include <QList>
@@ -28,7 +29,7 @@ Strip cutStrip(const QImage &picture)
 
 Strip &theStrip()
 {
-    static Strip strip = cutStrip(QImage(QStringLiteral(":/controls/checkbox.png")));
+    static Strip strip = cutStrip(PixelPicture::fromResource(QStringLiteral(":/controls/checkbox")));
     return strip;
 }
 

@@ -6,7 +6,8 @@
 /// What every check box shares: the strip of ready-made box looks and the
 /// one off-screen buffer they all compose their picture in.
 ///
-/// The strip is the resource ":/controls/checkbox.png": square cells of the
+/// The strip is the resource ":/controls/checkbox" (ready pixels, see
+/// PixelPicture), drawn from checkbox.png: square cells of the
 /// strip's height, four per look (unchecked, checked, unchecked disabled,
 /// checked disabled), each with its transparent colour in its bottom-left
 /// pixel. It is read on first use. A missing or unreadable strip leaves it

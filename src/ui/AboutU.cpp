@@ -1,6 +1,7 @@
 #include "AboutU.h"
 
 #include "HelpPages.h"
+#include "ProgramPictures.h"
 #include "UtilsU.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -100,10 +103,10 @@ TAboutBox::TAboutBox(QWidget *parent)
     memCredits->setPalette(memPalette);
 
     imgEmail = makeLabel(gpBox, {}, QRect(11, 87, 16, 10));
-    imgEmail->setPixmap(QPixmap(QStringLiteral(":/pictures/email.png")));
+    imgEmail->setPixmap(programPixmap("email"_L1));
     lblEmail = makeLabel(gpBox, QString::fromLatin1(EmailAddress), QRect(30, 83, 128, 16));
     imgWWW = makeLabel(gpBox, {}, QRect(11, 104, 15, 15));
-    imgWWW->setPixmap(QPixmap(QStringLiteral(":/pictures/globe.png")));
+    imgWWW->setPixmap(programPixmap("globe"_L1));
     lblWWW = makeLabel(gpBox, QString::fromLatin1(WebAddress), QRect(31, 104, 129, 16));
     QFont linkFont = arial(13);
     linkFont.setUnderline(true);
@@ -120,7 +123,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     for (QLabel *web : {imgWWW, lblWWW})
         web->setStatusTip(QStringLiteral("Visit the %1 home page").arg(QString::fromLatin1(MakerName)));
 
-    btnOk = new QPushButton(QIcon(QStringLiteral(":/pictures/ok.png")), QStringLiteral("&OK"), this);
+    btnOk = new QPushButton(QIcon(programPixmap("ok"_L1)), QStringLiteral("&OK"), this);
     btnOk->setGeometry(6, 227, 224, 26);
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);

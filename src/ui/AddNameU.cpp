@@ -1,5 +1,6 @@
 #include "AddNameU.h"
 
+#include "ProgramPictures.h"
 #include "ResultRecord.h"
 #include "ShapedForm.h"
 #include "Windows1252.h"
@@ -9,6 +10,8 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QValidator>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -39,13 +42,13 @@ TfrmName::TfrmName(QWidget *parent)
 
     ShapedForm1 = new TShapedForm(this);
     ShapedForm1->setGeometry(0, 0, 200, 200);
-    ShapedForm1->setPicture(QImage(QStringLiteral(":/pictures/nameboard.png")));
+    ShapedForm1->setPicture(programPicture("nameboard"_L1));
     ShapedForm1->setCaptionColor(Qt::black);
     ShapedForm1->setAlwaysMove(true);
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setGeometry(165, 10, 16, 15);
-    SpeedButton1->setIcon(QIcon(QStringLiteral(":/pictures/close.png")));
+    SpeedButton1->setIcon(QIcon(programPixmap("close"_L1)));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setAccessibleName(QStringLiteral("Close"));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);

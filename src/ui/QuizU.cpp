@@ -8,6 +8,7 @@
 #include "DayCount.h"
 #include "HelpPages.h"
 #include "Judging.h"
+#include "ProgramPictures.h"
 #include "ProgramState.h"
 #include "RadioGroup.h"
 #include "ResultsFile.h"
@@ -40,6 +41,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -79,21 +82,21 @@ void setBackgroundColour(QWidget *widget, const QColor &colour)
     widget->setAutoFillBackground(true);
 }
 
-QLabel *makePicture(QWidget *parent, const QString &resource, const QRect &geometry)
+QLabel *makePicture(QWidget *parent, QLatin1StringView picture, const QRect &geometry)
 {
     auto *label = new QLabel(parent);
     label->setGeometry(geometry);
-    label->setPixmap(QPixmap(resource));
+    label->setPixmap(programPixmap(picture));
     label->setScaledContents(true);
     return label;
 }
 
 QToolButton *makeFlatButton(
-    QWidget *parent, const QString &resource, int x, const QString &hint, const QString &accessibleName)
+    QWidget *parent, QLatin1StringView picture, int x, const QString &hint, const QString &accessibleName)
 {
     auto *button = new QToolButton(parent);
     button->setGeometry(x, 4, 24, 22);
-    button->setIcon(QIcon(resource));
+    button->setIcon(QIcon(programPixmap(picture)));
     button->setIconSize(QSize(20, 18));
     button->setAutoRaise(true);
     button->setStatusTip(hint);
@@ -274,13 +277,13 @@ void TfrmMain::buildQuestionPanel()
         chkChoices[box] = choice;
     }
 
-    imgTick = makePicture(pnlMain, QStringLiteral(":/pictures/tick.png"), QRect(334, 93, 32, 32));
+    imgTick = makePicture(pnlMain, "tick"_L1, QRect(334, 93, 32, 32));
     imgTick->setStatusTip(QStringLiteral("You got it Right!"));
     imgTick->setAccessibleName(QStringLiteral("You got it Right!"));
     imgTick->hide();
-    imgCross = makePicture(pnlMain, QStringLiteral(":/pictures/cross.png"), QRect(344, 100, 16, 16));
+    imgCross = makePicture(pnlMain, "cross"_L1, QRect(344, 100, 16, 16));
     imgCross->hide();
-    imgZembrel = makePicture(pnlMain, QStringLiteral(":/pictures/mascot.png"), QRect(382, 64, 32, 32));
+    imgZembrel = makePicture(pnlMain, "mascot"_L1, QRect(382, 64, 32, 32));
     imgZembrel->setAccessibleName(QStringLiteral("Zembrel"));
 
     lblAnswer = new QLabel(pnlMain);
@@ -321,18 +324,18 @@ void TfrmMain::buildBottomBar()
     chkTricky->setGeometry(206, 7, 57, 18);
     chkTricky->setStatusTip(QStringLiteral("Make the multichoice questions harder"));
 
-    btnResults = makeFlatButton(pnlBottom, QStringLiteral(":/pictures/results.png"), 274,
-        QStringLiteral("Results"), QStringLiteral("Results"));
+    btnResults =
+        makeFlatButton(pnlBottom, "results"_L1, 274, QStringLiteral("Results"), QStringLiteral("Results"));
     btnResults->setCheckable(true);
     connect(btnResults, &QToolButton::clicked, this, &TfrmMain::btnResultsClick);
-    btnConfig = makeFlatButton(pnlBottom, QStringLiteral(":/pictures/config.png"), 300,
+    btnConfig = makeFlatButton(pnlBottom, "config"_L1, 300,
         QStringLiteral("Configure Elements and Appearance"), QStringLiteral("Configure"));
     connect(btnConfig, &QToolButton::clicked, this, &TfrmMain::btnConfigClick);
-    btnHelp = makeFlatButton(pnlBottom, QStringLiteral(":/pictures/help.png"), 326,
-        QStringLiteral("Help Contents"), QStringLiteral("Help"));
+    btnHelp =
+        makeFlatButton(pnlBottom, "help"_L1, 326, QStringLiteral("Help Contents"), QStringLiteral("Help"));
     connect(btnHelp, &QToolButton::clicked, this, &TfrmMain::btnHelpClick);
-    btnInfo = makeFlatButton(pnlBottom, QStringLiteral(":/pictures/info.png"), 352,
-        QStringLiteral("Version and Contact Information"), QStringLiteral("About"));
+    btnInfo = makeFlatButton(pnlBottom, "info"_L1, 352, QStringLiteral("Version and Contact Information"),
+        QStringLiteral("About"));
     connect(btnInfo, &QToolButton::clicked, this, &TfrmMain::btnInfoClick);
 
     Panel1 = new QWidget(pnlBottom);

@@ -1,6 +1,7 @@
 // How a check box behaves under the user's hands and the program's calls.
 
 #include "ControlsTestSupport.h"
+#include "PixelPicture.h"
 #include "dxfCheckBox.h"
 #include "dxfColorButton.h"
 #include "dxfRes.h"
@@ -250,7 +251,7 @@ TEST_F(CheckBoxTest, WithoutTheStripBoxesShowTheirCaptionAndAutoSizeTakesNoBox)
     plain->setBoxStyle(9);
     plain->fitToCaption();
     const QImage seen = renderOf(plain);
-    dxfRes::replaceStrip(QImage(QStringLiteral(":/controls/checkbox.png")));
+    dxfRes::replaceStrip(PixelPicture::fromResource(QStringLiteral(":/controls/checkbox")));
 
     const QFontMetrics metrics(plain->font());
     EXPECT_EQ(plain->size(), QSize(metrics.horizontalAdvance("Caption only") + 4, metrics.height() + 2));
@@ -287,7 +288,7 @@ TEST(CheckBoxStrip, IllShapedStripsLeaveNoLooks)
         EXPECT_EQ(dxfRes::cellSize(), 0);
         EXPECT_TRUE(dxfRes::cell(1, dxfRes::Checked).isNull());
     }
-    dxfRes::replaceStrip(QImage(QStringLiteral(":/controls/checkbox.png")));
+    dxfRes::replaceStrip(PixelPicture::fromResource(QStringLiteral(":/controls/checkbox")));
     EXPECT_EQ(dxfRes::lookCount(), 14);
 }
 
