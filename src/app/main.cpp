@@ -1,4 +1,5 @@
 #include "ConfigDialogs.h"
+#include "DesignFonts.h"
 #include "PictureRegistry.h"
 #include "ProgramPictures.h"
 #include "ProgramState.h"
@@ -8,23 +9,10 @@
 #include "ZembrelApplication.h"
 
 #include <QDir>
-#include <QFont>
 #include <QScreen>
 #include <QStyle>
 
 namespace {
-
-// The windows name the fonts they were designed with; these free fonts have
-// the same widths, so captions fit where the layout expects them. DejaVu Sans
-// stands in should the others be missing.
-void substituteFonts()
-{
-    const QString fallback = QStringLiteral("DejaVu Sans");
-    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("Veranda"), fallback});
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), fallback});
-    QFont::insertSubstitutions(
-        QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), fallback});
-}
 
 QIcon programIcon()
 {
@@ -40,7 +28,7 @@ int main(int argc, char *argv[])
 {
     registerStandardPictureReaders(PictureRegistry::global());
     ZembrelApplication app(argc, argv);
-    substituteFonts();
+    substituteDesignFonts();
     ZembrelApplication::setWindowIcon(programIcon());
 
     ProgramState state(QDir(QCoreApplication::applicationDirPath()).absolutePath() + QDir::separator(),

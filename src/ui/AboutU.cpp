@@ -1,5 +1,6 @@
 #include "AboutU.h"
 
+#include "DesignFonts.h"
 #include "HelpPages.h"
 #include "ProgramPictures.h"
 #include "UtilsU.h"
@@ -25,9 +26,7 @@ const char *const WebAddress = "https://www.example.org/zembrel/";
 
 QFont arial(int pixelSize)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    return font;
+    return designFont(QStringLiteral("Arial"), pixelSize);
 }
 
 QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry)

@@ -1,5 +1,6 @@
 #include "AddNameU.h"
 
+#include "DesignFonts.h"
 #include "ProgramPictures.h"
 #include "ResultRecord.h"
 #include "ShapedForm.h"
@@ -36,9 +37,7 @@ TfrmName::TfrmName(QWidget *parent)
     setObjectName(QStringLiteral("frmName"));
     setWindowTitle(QStringLiteral("Add your name"));
     setFixedSize(200, 200);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
 
     ShapedForm1 = new TShapedForm(this);
     ShapedForm1->setGeometry(0, 0, 200, 200);

@@ -1,7 +1,7 @@
 // The configuration dialog's appearance page: colours and wallpaper.
 #include "ConfigU.h"
 
-#include "DialogFont.h"
+#include "DesignFonts.h"
 #include "PictureFilter.h"
 #include "ProgramState.h"
 #include "QuizU.h"

@@ -1,6 +1,6 @@
 #include "ConfigU.h"
 
-#include "DialogFont.h"
+#include "DesignFonts.h"
 #include "ElementButton.h"
 #include "ElementGridLayout.h"
 #include "EnclosingHint.h"

@@ -1,7 +1,7 @@
 #include "GroupsU.h"
 
 #include "ConfigU.h"
-#include "DialogFont.h"
+#include "DesignFonts.h"
 #include "ElementButton.h"
 #include "GroupButtonPictures.h"
 #include "HelpPages.h"

@@ -6,6 +6,7 @@
 #include "CloseFlow.h"
 #include "CorrectionsFile.h"
 #include "DayCount.h"
+#include "DesignFonts.h"
 #include "HelpPages.h"
 #include "Judging.h"
 #include "ProgramPictures.h"
@@ -57,13 +58,6 @@ constexpr int DefaultTextColour = 65535; // yellow
 const QColor Navy(0, 0, 128);
 const QColor Maroon(128, 0, 0);
 const QColor AnswerGreen(0, 128, 0);
-
-QFont fontOf(const QString &family, int pixelSize)
-{
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {
@@ -158,7 +152,7 @@ TfrmMain::TfrmMain(ProgramState &state, QWidget *parent)
     , m_textColourValue(DefaultTextColour)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setFont(fontOf(QStringLiteral("Verdana"), 11));
+    setFont(designFont(QStringLiteral("Verdana"), 11));
     resize(ClientSize);
     setMinimumSize(ClientSize);
     setHelpContext(this, HelpContext::MainWindow);
@@ -207,7 +201,7 @@ void TfrmMain::buildResultsView()
     LV = new QTableView(this);
     LV->setObjectName(QStringLiteral("LV"));
     LV->setStatusTip(QStringLiteral("Click the Title to Sort"));
-    LV->setFont(fontOf(QStringLiteral("Verdana"), 11));
+    LV->setFont(designFont(QStringLiteral("Verdana"), 11));
     LV->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LV->setSelectionBehavior(QAbstractItemView::SelectRows);
     LV->setCursor(Qt::PointingHandCursor);
@@ -237,18 +231,18 @@ void TfrmMain::buildQuestionPanel()
     pnlMain->setFrameShape(QFrame::Panel);
     pnlMain->setFrameShadow(QFrame::Sunken);
     pnlMain->setLineWidth(1);
-    pnlMain->setFont(fontOf(QStringLiteral("Verdana"), 13));
+    pnlMain->setFont(designFont(QStringLiteral("Verdana"), 13));
     setBackgroundColour(pnlMain, palette().color(QPalette::Button));
     setTextColour(pnlMain, Navy);
 
     lblQn = new QLabel(pnlMain);
     lblQn->setGeometry(1, 1, 426, 16);
-    lblQn->setFont(fontOf(QStringLiteral("Arial"), 13));
+    lblQn->setFont(designFont(QStringLiteral("Arial"), 13));
     setTextColour(lblQn, Maroon);
     lblQn->setStatusTip(QStringLiteral("Question instruction"));
 
     lblQnElement = new QLabel(QStringLiteral("lblQnElement"), pnlMain);
-    lblQnElement->setFont(fontOf(QStringLiteral("MS Sans Serif"), 19));
+    lblQnElement->setFont(designFont(QStringLiteral("MS Sans Serif"), 19));
     lblQnElement->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextColour(lblQnElement, Navy);
     placeShownElement();
@@ -289,7 +283,7 @@ void TfrmMain::buildQuestionPanel()
     lblAnswer = new QLabel(pnlMain);
     lblAnswer->setGeometry(1, QuestionPanelSize.height() - 1 - 23, QuestionPanelSize.width() - 2, 23);
     lblAnswer->setAlignment(Qt::AlignCenter);
-    lblAnswer->setFont(fontOf(QStringLiteral("Verdana"), 19));
+    lblAnswer->setFont(designFont(QStringLiteral("Verdana"), 19));
     setTextColour(lblAnswer, AnswerGreen);
     lblAnswer->setStatusTip(QStringLiteral("Answer"));
     lblAnswer->hide();
@@ -343,7 +337,7 @@ void TfrmMain::buildBottomBar()
     btnNext->setObjectName(QStringLiteral("btnNext"));
     btnNext->setGeometry(0, 1, 120, 28);
     btnNext->setCaption(QStringLiteral("?"));
-    btnNext->setFont(fontOf(QStringLiteral("Verdana"), 27));
+    btnNext->setFont(designFont(QStringLiteral("Verdana"), 27));
     btnNext->setStatusTip(QStringLiteral("Next Question"));
     btnNext->setAccessibleName(QStringLiteral("Next Question"));
     connect(btnNext, &TdxfColorButton::clicked, this, &TfrmMain::btnNextClick);
