@@ -14,10 +14,13 @@
 
 namespace {
 
+// The window manager gets every size the icon has, converted and sent while
+// the window is being made; larger ones than these only serve launchers,
+// which take the installed menu icons.
 QIcon programIcon()
 {
     QIcon icon;
-    for (const char *name : {"icon", "icon-64", "icon-128"})
+    for (const char *name : {"icon", "icon-64"})
         icon.addPixmap(programPixmap(QLatin1StringView(name)));
     return icon;
 }

@@ -117,8 +117,8 @@ TEST(ProgramPictures, EveryPictureShipsWithItsSize)
         QSize size;
     } pictures[] = {{"close", {16, 15}}, {"config", {24, 22}}, {"cross", {16, 16}}, {"email", {16, 10}},
         {"globe", {15, 15}}, {"help", {24, 22}}, {"icon", {32, 32}}, {"icon-64", {64, 64}},
-        {"icon-128", {128, 128}}, {"info", {24, 22}}, {"mascot", {32, 32}}, {"nameboard", {200, 200}},
-        {"ok", {16, 16}}, {"results", {24, 22}}, {"tick", {32, 32}}};
+        {"info", {24, 22}}, {"mascot", {32, 32}}, {"nameboard", {200, 200}}, {"ok", {16, 16}},
+        {"results", {24, 22}}, {"tick", {32, 32}}};
     for (const auto &picture : pictures)
         EXPECT_EQ(programPicture(QLatin1StringView(picture.name)).size(), picture.size) << picture.name;
     EXPECT_TRUE(programPicture(QLatin1StringView("tick.png")).isNull());
