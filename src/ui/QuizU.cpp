@@ -247,10 +247,6 @@ void TfrmMain::buildQuestionPanel()
     setTextColour(lblQnElement, Navy);
     placeShownElement();
 
-    txtResponse = new QLineEdit(pnlMain);
-    txtResponse->setGeometry(182, 96, 105, 24);
-    txtResponse->setAccessibleName(QStringLiteral("Answer"));
-    txtResponse->hide();
     cboEName = makeAnswerList(pnlMain, 105);
     cboEName->setAccessibleName(QStringLiteral("Names"));
     cboESymbol = makeAnswerList(pnlMain, 49);
@@ -287,6 +283,22 @@ void TfrmMain::buildQuestionPanel()
     setTextColour(lblAnswer, AnswerGreen);
     lblAnswer->setStatusTip(QStringLiteral("Answer"));
     lblAnswer->hide();
+}
+
+// The text box is made when a question first asks for it. A line edit lays
+// out its text in the desktop's default font before it takes the panel's,
+// and nothing else the window opens with needs that font.
+void TfrmMain::buildTextBox()
+{
+    txtResponse = new QLineEdit(pnlMain);
+    txtResponse->setGeometry(182, 96, 105, 24);
+    txtResponse->setAccessibleName(QStringLiteral("Answer"));
+    QWidget::setTabOrder(chkChoices[ChoiceCount - 1], txtResponse);
+}
+
+bool TfrmMain::textBoxHasFocus() const
+{
+    return txtResponse && txtResponse->hasFocus();
 }
 
 void TfrmMain::buildBottomBar()
@@ -347,8 +359,8 @@ void TfrmMain::setTabOrder()
 {
     // Question panel first, then the option bar, the results and the top bar.
     const QList<QWidget *> order {cboEName, cboESymbol, chkChoices[0], chkChoices[1], chkChoices[2],
-        chkChoices[3], chkChoices[4], txtResponse, chkFlash, trkFlash, btnNext, chkTricky, btnResults,
-        btnConfig, btnHelp, btnInfo, radTest->button(0), radQnType->button(0)};
+        chkChoices[3], chkChoices[4], chkFlash, trkFlash, btnNext, chkTricky, btnResults, btnConfig, btnHelp,
+        btnInfo, radTest->button(0), radQnType->button(0)};
     for (int index = 1; index < order.size(); ++index)
         QWidget::setTabOrder(order.at(index - 1), order.at(index));
 }
@@ -419,7 +431,10 @@ void TfrmMain::btnNextClick()
 
     const QuestionType type = questionType();
     const TestType test = testType();
-    txtResponse->setVisible(type == QuestionType::TextBox);
+    if (type == QuestionType::TextBox && !txtResponse)
+        buildTextBox();
+    if (txtResponse)
+        txtResponse->setVisible(type == QuestionType::TextBox);
     cboEName->setVisible(type == QuestionType::DropDown && test == TestType::Names);
     cboESymbol->setVisible(type == QuestionType::DropDown && test == TestType::Symbols);
     grpChoices->setVisible(type == QuestionType::Multichoice);
@@ -668,7 +683,7 @@ void TfrmMain::FormShow()
 {
     btnNextClick();
     btnNext->setFocus();
-    if (txtResponse->isVisible())
+    if (txtResponse && txtResponse->isVisible())
         txtResponse->setFocus();
     if (QFileInfo(WallpaperFile).isFile())
         setBackgroundPicture(loadWallpaper(WallpaperFile));
@@ -734,7 +749,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 bool TfrmMain::FormKeyPress(QKeyEvent *event)
 {
     if (isEnter(event)) {
-        if (txtResponse->hasFocus())
+        if (textBoxHasFocus())
             return txtResponseKeyPress() || txtResponse->text().isEmpty();
         btnNextClick();
         return true;
@@ -742,7 +757,7 @@ bool TfrmMain::FormKeyPress(QKeyEvent *event)
     // The digits 1 to 5 press the answer boxes, so a multichoice question can
     // be answered without a mouse.
     const int box = event->key() - Qt::Key_1;
-    if (box >= 0 && box < ChoiceCount && grpChoices->isVisible() && !txtResponse->hasFocus()) {
+    if (box >= 0 && box < ChoiceCount && grpChoices->isVisible() && !textBoxHasFocus()) {
         answerByKey(box);
         return true;
     }

@@ -47,7 +47,7 @@ public:
     QFrame *pnlMain = nullptr;
     QLabel *lblQn = nullptr;
     QLabel *lblQnElement = nullptr;
-    QLineEdit *txtResponse = nullptr;
+    QLineEdit *txtResponse = nullptr; // made when a question first asks for it
     QComboBox *cboEName = nullptr;
     QComboBox *cboESymbol = nullptr;
     QGroupBox *grpChoices = nullptr;
@@ -124,6 +124,8 @@ private:
     void buildQuestionPanel();
     void buildBottomBar();
     void buildResultsView();
+    void buildTextBox();
+    bool textBoxHasFocus() const;
     QRect resultsArea() const;
     void setTabOrder();
     void FormCreate();

@@ -141,7 +141,7 @@ TEST_F(MainWindow, OpensWithTheLayoutAndColoursOfItsDesign)
     EXPECT_EQ(window->radQnType->itemIndex(), 1) << "Drop Down";
     EXPECT_TRUE(window->cboESymbol->isVisible());
     EXPECT_FALSE(window->cboEName->isVisible());
-    EXPECT_FALSE(window->txtResponse->isVisible());
+    EXPECT_TRUE(window->txtResponse == nullptr || !window->txtResponse->isVisible());
     EXPECT_FALSE(window->grpChoices->isVisible());
     EXPECT_TRUE(window->LV == nullptr || !window->LV->isVisible());
     EXPECT_EQ(window->cboESymbol->currentIndex(), -1) << "a drop-down question opens with no entry chosen";
@@ -446,6 +446,20 @@ TEST_F(MainWindow, WallpaperRepeatsFromTheTopLeftCornerBehindThePanels)
 
     window->ClearWallpaper();
     EXPECT_EQ(window->grab().toImage().pixelColor(0, 50), QColor(0, 128, 0));
+}
+
+TEST_F(MainWindow, OpenedOnTextBoxQuestionsTheBoxTakesTheKeysAndItsPlaceInTheTabOrder)
+{
+    writeBeside(QStringLiteral("zembrel.ini"), "[Options]\r\nQn Type=0\r\n");
+    makeWindow();
+    ASSERT_NE(window->txtResponse, nullptr);
+    EXPECT_TRUE(window->txtResponse->isVisible());
+    EXPECT_EQ(window->txtResponse->geometry(), QRect(182, 96, 105, 24));
+    EXPECT_EQ(window->txtResponse->font(), window->pnlMain->font());
+    QApplication::setActiveWindow(window.get());
+    EXPECT_TRUE(window->txtResponse->hasFocus());
+    QTest::keyClick(window->txtResponse, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->chkFlash) << "the option bar follows the answer";
 }
 
 TEST_F(MainWindow, AnUnusableSelectionIsReplacedByTheDefaultOnceWithAMessage)
