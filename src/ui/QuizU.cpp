@@ -254,19 +254,6 @@ void TfrmMain::buildQuestionPanel()
     for (QComboBox *list : {cboEName, cboESymbol})
         connect(list, &QComboBox::activated, this, [this, list](int index) { cboESymbolClick(list, index); });
 
-    grpChoices = new QGroupBox(QStringLiteral("Choices"), pnlMain);
-    grpChoices->setGeometry(182, 25, 145, 161);
-    const QString designCaptions = QStringLiteral("ABCDE");
-    for (int box = 0; box < ChoiceCount; ++box) {
-        auto *choice = new TdxfCheckBox(grpChoices);
-        choice->setObjectName(QStringLiteral("chk") + designCaptions.at(box));
-        choice->setCaption(designCaptions.at(box));
-        choice->setGeometry(20, 25 * (box + 1), box == 1 || box == 4 ? 30 : 31, 18);
-        choice->setGroupIndex(1);
-        connect(choice, &TdxfCheckBox::mouseDown, this, [this, choice] { chkAMouseDown(choice); });
-        chkChoices[box] = choice;
-    }
-
     imgTick = makePicture(pnlMain, "tick"_L1, QRect(334, 93, 32, 32));
     imgTick->setStatusTip(QStringLiteral("You got it Right!"));
     imgTick->setAccessibleName(QStringLiteral("You got it Right!"));
@@ -285,15 +272,52 @@ void TfrmMain::buildQuestionPanel()
     lblAnswer->hide();
 }
 
-// The text box is made when a question first asks for it. A line edit lays
-// out its text in the desktop's default font before it takes the panel's,
-// and nothing else the window opens with needs that font.
+// The text box and the answer boxes are made when a question first asks for
+// them, so the window opens with only the controls it shows. A line edit,
+// besides, lays out its text in the desktop's default font before it takes
+// the panel's, a font nothing else the window opens with needs. Either way
+// round, the tab order runs lists, answer boxes, text box.
 void TfrmMain::buildTextBox()
 {
     txtResponse = new QLineEdit(pnlMain);
     txtResponse->setGeometry(182, 96, 105, 24);
     txtResponse->setAccessibleName(QStringLiteral("Answer"));
-    QWidget::setTabOrder(chkChoices[ChoiceCount - 1], txtResponse);
+    QWidget::setTabOrder(grpChoices ? chkChoices.back() : static_cast<QWidget *>(cboESymbol), txtResponse);
+}
+
+void TfrmMain::buildChoices()
+{
+    grpChoices = new QGroupBox(QStringLiteral("Choices"), pnlMain);
+    grpChoices->setGeometry(182, 25, 145, 161);
+    const QString designCaptions = QStringLiteral("ABCDE");
+    for (int box = 0; box < ChoiceCount; ++box) {
+        auto *choice = new TdxfCheckBox(grpChoices);
+        choice->setObjectName(QStringLiteral("chk") + designCaptions.at(box));
+        choice->setCaption(designCaptions.at(box));
+        choice->setGeometry(20, 25 * (box + 1), box == 1 || box == 4 ? 30 : 31, 18);
+        choice->setGroupIndex(1);
+        connect(choice, &TdxfCheckBox::mouseDown, this, [this, choice] { chkAMouseDown(choice); });
+        chkChoices[box] = choice;
+    }
+    QWidget *previous = cboESymbol;
+    for (TdxfCheckBox *choice : chkChoices) {
+        QWidget::setTabOrder(previous, choice);
+        previous = choice;
+    }
+}
+
+void TfrmMain::showAnswerControls(QuestionType type, TestType test)
+{
+    if (type == QuestionType::TextBox && !txtResponse)
+        buildTextBox();
+    if (type == QuestionType::Multichoice && !grpChoices)
+        buildChoices();
+    if (txtResponse)
+        txtResponse->setVisible(type == QuestionType::TextBox);
+    cboEName->setVisible(type == QuestionType::DropDown && test == TestType::Names);
+    cboESymbol->setVisible(type == QuestionType::DropDown && test == TestType::Symbols);
+    if (grpChoices)
+        grpChoices->setVisible(type == QuestionType::Multichoice);
 }
 
 bool TfrmMain::textBoxHasFocus() const
@@ -358,9 +382,8 @@ void TfrmMain::buildBottomBar()
 void TfrmMain::setTabOrder()
 {
     // Question panel first, then the option bar, the results and the top bar.
-    const QList<QWidget *> order {cboEName, cboESymbol, chkChoices[0], chkChoices[1], chkChoices[2],
-        chkChoices[3], chkChoices[4], chkFlash, trkFlash, btnNext, chkTricky, btnResults, btnConfig, btnHelp,
-        btnInfo, radTest->button(0), radQnType->button(0)};
+    const QList<QWidget *> order {cboEName, cboESymbol, chkFlash, trkFlash, btnNext, chkTricky, btnResults,
+        btnConfig, btnHelp, btnInfo, radTest->button(0), radQnType->button(0)};
     for (int index = 1; index < order.size(); ++index)
         QWidget::setTabOrder(order.at(index - 1), order.at(index));
 }
@@ -431,13 +454,7 @@ void TfrmMain::btnNextClick()
 
     const QuestionType type = questionType();
     const TestType test = testType();
-    if (type == QuestionType::TextBox && !txtResponse)
-        buildTextBox();
-    if (txtResponse)
-        txtResponse->setVisible(type == QuestionType::TextBox);
-    cboEName->setVisible(type == QuestionType::DropDown && test == TestType::Names);
-    cboESymbol->setVisible(type == QuestionType::DropDown && test == TestType::Symbols);
-    grpChoices->setVisible(type == QuestionType::Multichoice);
+    showAnswerControls(type, test);
 
     if (m_state.engine().askNext(m_state.elements, test, type, chkTricky->isChecked()) !=
         SelectionProblem::None)
@@ -757,7 +774,7 @@ bool TfrmMain::FormKeyPress(QKeyEvent *event)
     // The digits 1 to 5 press the answer boxes, so a multichoice question can
     // be answered without a mouse.
     const int box = event->key() - Qt::Key_1;
-    if (box >= 0 && box < ChoiceCount && grpChoices->isVisible() && !textBoxHasFocus()) {
+    if (box >= 0 && box < ChoiceCount && grpChoices && grpChoices->isVisible() && !textBoxHasFocus()) {
         answerByKey(box);
         return true;
     }

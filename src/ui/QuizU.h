@@ -50,8 +50,8 @@ public:
     QLineEdit *txtResponse = nullptr; // made when a question first asks for it
     QComboBox *cboEName = nullptr;
     QComboBox *cboESymbol = nullptr;
-    QGroupBox *grpChoices = nullptr;
-    std::array<TdxfCheckBox *, ChoiceCount> chkChoices {}; // chkA .. chkE
+    QGroupBox *grpChoices = nullptr; // made when a question first asks for it
+    std::array<TdxfCheckBox *, ChoiceCount> chkChoices {}; // chkA .. chkE, in grpChoices
     QLabel *imgTick = nullptr;
     QLabel *imgCross = nullptr;
     QLabel *imgZembrel = nullptr;
@@ -125,6 +125,8 @@ private:
     void buildBottomBar();
     void buildResultsView();
     void buildTextBox();
+    void buildChoices();
+    void showAnswerControls(QuestionType type, TestType test);
     bool textBoxHasFocus() const;
     QRect resultsArea() const;
     void setTabOrder();

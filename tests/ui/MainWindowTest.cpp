@@ -142,7 +142,7 @@ TEST_F(MainWindow, OpensWithTheLayoutAndColoursOfItsDesign)
     EXPECT_TRUE(window->cboESymbol->isVisible());
     EXPECT_FALSE(window->cboEName->isVisible());
     EXPECT_TRUE(window->txtResponse == nullptr || !window->txtResponse->isVisible());
-    EXPECT_FALSE(window->grpChoices->isVisible());
+    EXPECT_TRUE(window->grpChoices == nullptr || !window->grpChoices->isVisible());
     EXPECT_TRUE(window->LV == nullptr || !window->LV->isVisible());
     EXPECT_EQ(window->cboESymbol->currentIndex(), -1) << "a drop-down question opens with no entry chosen";
     EXPECT_EQ(window->cboESymbol->count(), 33);
@@ -460,6 +460,26 @@ TEST_F(MainWindow, OpenedOnTextBoxQuestionsTheBoxTakesTheKeysAndItsPlaceInTheTab
     EXPECT_TRUE(window->txtResponse->hasFocus());
     QTest::keyClick(window->txtResponse, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), window->chkFlash) << "the option bar follows the answer";
+}
+
+TEST_F(MainWindow, AnswerControlsMadeInEitherOrderKeepOneTabOrder)
+{
+    const QuestionType orders[][2] = {{QuestionType::TextBox, QuestionType::Multichoice},
+        {QuestionType::Multichoice, QuestionType::TextBox}};
+    for (const auto &order : orders) {
+        makeWindow();
+        for (QuestionType type : order)
+            chooseQuestionType(type);
+        QList<QWidget *> chain;
+        for (QWidget *widget = window->cboEName; chain.size() < 9; widget = widget->nextInFocusChain()) {
+            if (widget->focusPolicy() & Qt::TabFocus)
+                chain.append(widget);
+        }
+        const QList<QWidget *> expected {window->cboEName, window->cboESymbol, window->chkChoices[0],
+            window->chkChoices[1], window->chkChoices[2], window->chkChoices[3], window->chkChoices[4],
+            window->txtResponse, window->chkFlash};
+        EXPECT_EQ(chain, expected) << "text box first: " << (order[0] == QuestionType::TextBox);
+    }
 }
 
 TEST_F(MainWindow, AnUnusableSelectionIsReplacedByTheDefaultOnceWithAMessage)
