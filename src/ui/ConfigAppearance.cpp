@@ -2,6 +2,7 @@
 #include "ConfigU.h"
 
 #include "DesignFonts.h"
+#include "ErrorBox.h"
 #include "PictureFilter.h"
 #include "ProgramState.h"
 #include "QuizU.h"
@@ -113,7 +114,7 @@ void TfrmConfig::buildAppearancePage()
     btnWallpaper = makeSpeedButton(pnlColors, {384, 100, 23, 22}, {}, QStringLiteral("Select Wallpaper"));
     btnWallpaper->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     btnWallpaper->setAccessibleName(QStringLiteral("Select Wallpaper"));
-    connect(btnWallpaper, &QToolButton::clicked, this, &TfrmConfig::btnWallpaperClick);
+    connect(btnWallpaper, &QToolButton::clicked, this, reportingErrors(this, &TfrmConfig::btnWallpaperClick));
 
     btnApply = new TdxfColorButton(pnlColors);
     btnApply->setGeometry(330, 138, 75, 25);
@@ -121,7 +122,7 @@ void TfrmConfig::buildAppearancePage()
     btnApply->setStatusTip(QStringLiteral("Change Colors and Wallpaper"));
     btnApply->setAccessibleName(QStringLiteral("Apply"));
     btnApply->setFont(dialogFont());
-    connect(btnApply, &TdxfColorButton::clicked, this, &TfrmConfig::btnApplyClick);
+    connect(btnApply, &TdxfColorButton::clicked, this, reportingErrors(this, &TfrmConfig::btnApplyClick));
 
     CD = new QColorDialog(this);
     OPD = new QFileDialog(this);

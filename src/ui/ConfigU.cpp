@@ -4,6 +4,8 @@
 #include "ElementButton.h"
 #include "ElementGridLayout.h"
 #include "EnclosingHint.h"
+#include "ErrorBox.h"
+#include "FixedDialog.h"
 #include "GroupsU.h"
 #include "HelpPages.h"
 #include "ProgramState.h"
@@ -65,8 +67,7 @@ TfrmConfig::TfrmConfig(TfrmMain &frmMain, ProgramState &state, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmConfig"));
     setWindowTitle(QStringLiteral("Configure"));
-    setFixedSize(ClientSize);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    makeFixedDialog(this, ClientSize);
     setFont(dialogFont());
     setHelpContext(this, HelpContext::Elements);
     // Closing this dialog leaves only the hidden main window, which shows
@@ -259,9 +260,10 @@ void TfrmConfig::btnGroupsClick()
 
 void TfrmConfig::done(int result)
 {
-    if (!FormCloseQuery(result == Accepted))
-        return;
-    QDialog::done(result);
+    bool canClose = false;
+    reportingErrors([&] { canClose = FormCloseQuery(result == Accepted); });
+    if (canClose)
+        QDialog::done(result);
 }
 
 bool TfrmConfig::FormCloseQuery(bool ok)

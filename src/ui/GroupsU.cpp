@@ -3,11 +3,12 @@
 #include "ConfigU.h"
 #include "DesignFonts.h"
 #include "ElementButton.h"
+#include "ErrorBox.h"
+#include "FixedDialog.h"
 #include "GroupButtonPictures.h"
 #include "HelpPages.h"
 #include "ProgramState.h"
 #include "UserGroupFile.h"
-#include "ZembrelApplication.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -15,8 +16,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
-
-#include <exception>
 
 namespace {
 
@@ -41,8 +40,7 @@ TfrmGroups::TfrmGroups(TfrmConfig &frmConfig, ProgramState &state)
 {
     setObjectName(QStringLiteral("frmGroups"));
     setWindowTitle(QStringLiteral("Groups and Periods"));
-    setFixedSize(171, 318);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    makeFixedDialog(this, QSize(171, 318));
     setFont(dialogFont());
     setHelpContext(this, HelpContext::Groups);
     // Hints show as tips here; this dialog has no status bar of its own.
@@ -85,7 +83,7 @@ TfrmGroups::TfrmGroups(TfrmConfig &frmConfig, ProgramState &state)
     btnSave->setText(QStringLiteral("Save User Defined Group"));
     btnSave->setToolTip(QStringLiteral("Save the selected elements as a User Defined Group"));
     btnSave->setFocusPolicy(Qt::NoFocus);
-    connect(btnSave, &QToolButton::clicked, this, &TfrmGroups::btnSaveClick);
+    connect(btnSave, &QToolButton::clicked, this, reportingErrors(this, &TfrmGroups::btnSaveClick));
 
     QWidget::setTabOrder(chkBox, btnAll);
     QWidget::setTabOrder(btnAll, btnNone);
@@ -98,11 +96,7 @@ void TfrmGroups::FormCreate()
     GroupsChanged = false;
     // Made while the program starts, outside any event: its error goes to the
     // error box here, and the program starts with an empty group.
-    try {
-        LoadUserGroup();
-    } catch (const std::exception &error) {
-        ZembrelApplication::showError(QString::fromLocal8Bit(error.what()));
-    }
+    reportingErrors([this] { LoadUserGroup(); });
 }
 
 void TfrmGroups::LoadUserGroup()

@@ -2,11 +2,13 @@
 
 #include "AboutU.h"
 #include "AddNameU.h"
+#include "AnswerList.h"
 #include "AnswerLists.h"
 #include "CloseFlow.h"
 #include "CorrectionsFile.h"
 #include "DayCount.h"
 #include "DesignFonts.h"
+#include "ErrorBox.h"
 #include "HelpPages.h"
 #include "Judging.h"
 #include "ProgramPictures.h"
@@ -33,7 +35,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -99,31 +100,11 @@ QToolButton *makeFlatButton(
     return button;
 }
 
-// Lists that drop down below their box and show as many entries as they are
-// told, whatever the application's style does by default.
-class DropDownListStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-        QStyleHintReturn *returnData) const override
-    {
-        if (hint == QStyle::SH_ComboBox_Popup)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
 QComboBox *makeAnswerList(QWidget *parent, int width)
 {
-    auto *list = new QComboBox(parent);
+    auto *list = new AnswerList(parent);
     list->setGeometry(182, 96, width, 24);
     list->setMaxVisibleItems(12);
-    // Drop down below the box with twelve entries showing, rather than as a
-    // menu over it that some styles open at full screen height.
-    auto *style = new DropDownListStyle;
-    style->setParent(list);
-    list->setStyle(style);
-    list->setEditable(false);
     return list;
 }
 
@@ -136,6 +117,20 @@ QString fromTableText(std::string_view bytes)
 std::string toTableText(const QString &text)
 {
     return toWindows1252Lossy(text).toStdString();
+}
+
+// A question with the buttons "&Yes" and "&No"; Escape answers No. True
+// when the learner chose Yes.
+bool askYesNo(
+    QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &text, bool yesByDefault)
+{
+    QMessageBox question(icon, caption, text, QMessageBox::NoButton, parent);
+    QPushButton *yes = question.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    QPushButton *no = question.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    question.setDefaultButton(yesByDefault ? yes : no);
+    question.setEscapeButton(no);
+    question.exec();
+    return question.clickedButton() == yes;
 }
 
 bool isEnter(const QKeyEvent *event)
@@ -357,10 +352,10 @@ void TfrmMain::buildBottomBar()
     btnResults =
         makeFlatButton(pnlBottom, "results"_L1, 274, QStringLiteral("Results"), QStringLiteral("Results"));
     btnResults->setCheckable(true);
-    connect(btnResults, &QToolButton::clicked, this, &TfrmMain::btnResultsClick);
+    connect(btnResults, &QToolButton::clicked, this, reportingErrors(this, &TfrmMain::btnResultsClick));
     btnConfig = makeFlatButton(pnlBottom, "config"_L1, 300,
         QStringLiteral("Configure Elements and Appearance"), QStringLiteral("Configure"));
-    connect(btnConfig, &QToolButton::clicked, this, &TfrmMain::btnConfigClick);
+    connect(btnConfig, &QToolButton::clicked, this, reportingErrors(this, &TfrmMain::btnConfigClick));
     btnHelp =
         makeFlatButton(pnlBottom, "help"_L1, 326, QStringLiteral("Help Contents"), QStringLiteral("Help"));
     connect(btnHelp, &QToolButton::clicked, this, &TfrmMain::btnHelpClick);
@@ -396,8 +391,12 @@ void TfrmMain::FormCreate()
     qApp->installEventFilter(m_help);
 
     m_state.elements.InitElementTable();
-    LoadCorrections(m_state.pathBeside(QString::fromLatin1(CorrectionsFileName)), m_state.elements);
-    LoadSettings();
+    // A file refused here is shown while the program starts, which then goes
+    // on without it.
+    reportingErrors([this] {
+        LoadCorrections(m_state.pathBeside(QString::fromLatin1(CorrectionsFileName)), m_state.elements);
+    });
+    reportingErrors([this] { LoadSettings(); });
     RebuildAnswerLists();
     ClearWallpaper();
     trkFlashChange();
@@ -693,7 +692,7 @@ void TfrmMain::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        reportingErrors([this] { FormShow(); });
 }
 
 void TfrmMain::FormShow()
@@ -879,7 +878,7 @@ void TfrmMain::LVColumnClick(int column)
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
     // Ignored until the close handler has gone through: an error on the way
-    // ends the close attempt and the program goes on.
+    // ends the close attempt, unless the learner then chooses to quit anyway.
     event->ignore();
     if (FormCloseQuery())
         event->accept();
@@ -897,24 +896,37 @@ bool TfrmMain::FormCloseQuery()
     });
     bool canClose = true;
     if (asksBeforeQuitting(attempted)) {
-        QMessageBox question(QMessageBox::Warning, QStringLiteral("Warning"),
-            QStringLiteral("You haven't had much practice yet.\n\nAre you sure you want to Quit now?"),
-            QMessageBox::NoButton, this);
-        QPushButton *yes = question.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-        QPushButton *no = question.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-        question.setDefaultButton(yes);
-        question.setEscapeButton(no);
-        question.exec();
-        canClose = question.clickedButton() == yes;
+        canClose = askYesNo(this, QMessageBox::Warning, QStringLiteral("Warning"),
+            QStringLiteral("You haven't had much practice yet.\n\nAre you sure you want to Quit now?"), true);
     }
-    if (canClose && attempted > 0) {
-        if (savesResult(attempted))
-            SaveResult();
-        stopFlash();
+    const bool saved = reportingErrors([&] {
+        if (canClose && attempted > 0) {
+            // A practice goes into the history once, however many close
+            // attempts it takes to leave.
+            if (savesResult(attempted) && !m_resultStored) {
+                SaveResult();
+                m_resultStored = true;
+            }
+            stopFlash();
+        }
+        SaveSettings();
+    });
+    if (saved) {
+        showAgain.dismiss();
+        return canClose;
     }
-    SaveSettings();
-    showAgain.dismiss();
-    return canClose;
+    // What could not be written has been shown; a learner who wanted to
+    // leave may still leave without it rather than be kept in the window.
+    const bool leave = canClose && quitWithoutSaving();
+    if (leave)
+        showAgain.dismiss();
+    return leave;
+}
+
+bool TfrmMain::quitWithoutSaving()
+{
+    return askYesNo(isVisible() ? this : nullptr, QMessageBox::Question, QApplication::applicationName(),
+        QStringLiteral("Quit without saving?"), false);
 }
 
 void TfrmMain::SaveResult()

@@ -154,6 +154,7 @@ private:
     void FillResultsView();
     void LVColumnClick(int column);
     bool FormCloseQuery();
+    bool quitWithoutSaving();
     void SaveResult();
     void stopFlash();
 
@@ -166,6 +167,7 @@ private:
     FlashEffect m_flash;
     QPointer<QWidget> FlashControl;
     bool m_toldOfSelection = false;
+    bool m_resultStored = false;
     QPointer<QWidget> m_configDialog;
     QPointer<StatusPanels> m_configStatusBar;
 };

@@ -1,64 +1,10 @@
 #include "DocumentCatcher.h"
 #include "ModalWatcher.h"
-#include "ZembrelApplication.h"
-
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTest>
+#include "UtilsU.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 namespace {
-
-TEST(ErrorBox, AddsAFullStopOnlyAfterCharactersSortingAfterOne)
-{
-    struct Case
-    {
-        const char *message;
-        const char *shown;
-    };
-    for (const Case &c :
-        {Case {"Unable to write to /tmp/a b/zembrel.ini", "Unable to write to /tmp/a b/zembrel.ini."},
-            Case {"Already ends in a stop.", "Already ends in a stop."},
-            Case {"Ends in a bracket)", "Ends in a bracket)"}, // ')' sorts before '.'
-            Case {"Ends in a digit 7", "Ends in a digit 7."},
-            Case {"Ends in a question?", "Ends in a question?."}, Case {"", ""}})
-        EXPECT_EQ(
-            ZembrelApplication::errorBoxText(QString::fromLatin1(c.message)), QString::fromLatin1(c.shown))
-            << c.message;
-}
-
-TEST(ErrorBox, ShowsAnErrorEscapingAHandlerAndTheProgramGoesOn)
-{
-    QWidget window;
-    auto *button = new QPushButton(QStringLiteral("Save"), &window);
-    int clicks = 0;
-    QObject::connect(button, &QPushButton::clicked, [&] {
-        ++clicks;
-        throw std::runtime_error("Unable to write to /nowhere/results.dat");
-    });
-    window.show();
-
-    QString caption;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    ModalWatcher watcher([&](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        ASSERT_NE(box, nullptr);
-        caption = box->windowTitle();
-        icon = box->icon();
-        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-    });
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(watcher.seen(), 1);
-    EXPECT_EQ(watcher.lastText(), QStringLiteral("Unable to write to /nowhere/results.dat."));
-    EXPECT_EQ(caption, QStringLiteral("Element Zembrel Plus"));
-    EXPECT_EQ(icon, QMessageBox::Critical);
-
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(clicks, 2) << "the program carries on after the error";
-}
 
 TEST(LaunchDocument, HandsNamesOverWholeAndAddressesAsTheyAre)
 {

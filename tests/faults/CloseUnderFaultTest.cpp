@@ -95,6 +95,7 @@ TEST_P(CloseUnderFault, ErrorBoxNamesTheFileAndTheFilesStayWhole)
     EXPECT_FALSE(attempt.closed);
     EXPECT_TRUE(attempt.visibleAfter) << "the learner gets the window back";
     EXPECT_EQ(attempt.errors, QStringList {unableToWrite(m_folder.path(closeCase.refusedFile)) + u'.'});
+    EXPECT_EQ(attempt.quitWithoutSaving, 1) << "the learner may still leave, declining here";
 
     FolderSnapshot after = m_folder.snapshot();
     const QString history = QString::fromLatin1(ResultsFileName);

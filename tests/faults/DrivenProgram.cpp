@@ -16,7 +16,8 @@
 QVariantMap CloseAttempt::toReport() const
 {
     return {{QStringLiteral("closed"), closed}, {QStringLiteral("errors"), errors},
-        {QStringLiteral("visibleAfter"), visibleAfter}, {QStringLiteral("nameBoards"), nameBoards}};
+        {QStringLiteral("visibleAfter"), visibleAfter}, {QStringLiteral("nameBoards"), nameBoards},
+        {QStringLiteral("quitWithoutSaving"), quitWithoutSaving}};
 }
 
 CloseAttempt CloseAttempt::fromReport(const QVariantMap &report)
@@ -26,6 +27,7 @@ CloseAttempt CloseAttempt::fromReport(const QVariantMap &report)
     attempt.errors = report.value(QStringLiteral("errors")).toStringList();
     attempt.visibleAfter = report.value(QStringLiteral("visibleAfter")).toBool();
     attempt.nameBoards = report.value(QStringLiteral("nameBoards")).toInt();
+    attempt.quitWithoutSaving = report.value(QStringLiteral("quitWithoutSaving")).toInt();
     return attempt;
 }
 
@@ -52,10 +54,14 @@ CloseAttempt DrivenProgram::close(const QString &name)
     CloseAttempt attempt;
     ModalWatcher watcher([&](QWidget *modal) {
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            if (box->windowTitle() == QStringLiteral("Warning"))
+            if (box->windowTitle() == QStringLiteral("Warning")) {
                 QTest::keyClick(box, Qt::Key_Return);
-            else
+            } else if (box->text() == QStringLiteral("Quit without saving?")) {
+                ++attempt.quitWithoutSaving;
+                QTest::keyClick(box, Qt::Key_Return);
+            } else {
                 attempt.errors << box->text();
+            }
         } else if (auto *board = qobject_cast<TfrmName *>(modal)) {
             ++attempt.nameBoards;
             QTest::keyClicks(board->txtName, name);

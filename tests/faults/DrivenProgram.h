@@ -18,6 +18,7 @@ struct CloseAttempt
     QStringList errors; // the texts of the application's error boxes
     bool visibleAfter = false;
     int nameBoards = 0;
+    int quitWithoutSaving = 0; // times the learner was offered to leave anyway
 
     QVariantMap toReport() const;
     static CloseAttempt fromReport(const QVariantMap &report);
@@ -35,8 +36,8 @@ public:
 
     // Presses the results button and gives the number of rows shown.
     int showResults();
-    // Tries to close the main window: answers "Warning" with Yes and types
-    // the name on the name board.
+    // Tries to close the main window: answers "Warning" with Yes, types the
+    // name on the name board, and declines to quit without saving.
     CloseAttempt close(const QString &name = QStringLiteral("Ada"));
 
 private:

@@ -110,6 +110,7 @@ TEST(FullTmpfs, EverySaveFailsNamingItsFileThenWorksOnceThereIsRoom)
     EXPECT_TRUE(close.visibleAfter);
     EXPECT_EQ(
         close.errors, QStringList {unableToWrite(appDir + QString::fromLatin1(ResultsFileName)) + u'.'});
+    EXPECT_EQ(close.quitWithoutSaving, 1) << "the learner may still leave";
 
     const FolderSnapshot before = snapshotFrom(report.value(QStringLiteral("before")));
     EXPECT_EQ(snapshotFrom(report.value(QStringLiteral("afterFailures"))), before)

@@ -23,6 +23,7 @@ struct Answers
     bool quit = true; // the "Warning" question
     QString name; // typed on the name board
     bool closeWithX = false; // leave the board with its close button instead of Enter
+    bool quitWithoutSaving = false; // the question after a file could not be written
 };
 
 Answers stay()
@@ -61,6 +62,7 @@ protected:
     {
         warnings = 0;
         boards = 0;
+        quitQuestions = 0;
         ModalWatcher watcher([&](QWidget *modal) {
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 if (box->windowTitle() == QStringLiteral("Warning")) {
@@ -69,6 +71,15 @@ protected:
                     EXPECT_EQ(box->icon(), QMessageBox::Warning);
                     EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("&Yes"));
                     QTest::keyClick(box, answers.quit ? Qt::Key_Return : Qt::Key_Escape);
+                } else if (box->text() == QStringLiteral("Quit without saving?")) {
+                    ++quitQuestions;
+                    EXPECT_EQ(box->windowTitle(), QStringLiteral("Element Zembrel Plus"));
+                    EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("&No"));
+                    EXPECT_EQ(box->buttons().constFirst()->text(), QStringLiteral("&Yes"));
+                    if (answers.quitWithoutSaving)
+                        QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+                    else
+                        QTest::keyClick(box, Qt::Key_Return);
                 } else {
                     errors << box->text();
                 }
@@ -90,6 +101,7 @@ protected:
     std::unique_ptr<TfrmMain> window;
     int warnings = 0;
     int boards = 0;
+    int quitQuestions = 0;
     QString warningText;
     QStringList errors;
     bool mainVisibleDuringBoard = true;
@@ -171,6 +183,7 @@ TEST_F(CloseFlow, AResultThatCannotBeStoredEndsTheCloseAndBringsTheWindowBack)
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Unable to write to "))) << errors[0].toStdString();
     EXPECT_TRUE(window->isVisible()) << "never an invisible running program";
     EXPECT_FALSE(QFile::exists(settings())) << "the close attempt ended before the settings";
+    EXPECT_EQ(quitQuestions, 1);
 }
 
 TEST_F(CloseFlow, SettingsThatCannotBeWrittenEndTheCloseWithTheErrorBox)
@@ -179,6 +192,38 @@ TEST_F(CloseFlow, SettingsThatCannotBeWrittenEndTheCloseWithTheErrorBox)
     EXPECT_FALSE(tryClose({}));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], QStringLiteral("Unable to write to %1.").arg(QDir::toNativeSeparators(settings())));
+    EXPECT_EQ(quitQuestions, 1) << "after the error, the learner may leave without the settings";
+    EXPECT_TRUE(window->isVisible());
+}
+
+// However often the settings refuse to be written, the practice is stored
+// once, and the learner can always leave.
+TEST_F(CloseFlow, APracticeIsStoredOnceAndTheLearnerCanLeaveWithoutSaving)
+{
+    QDir().mkpath(settings());
+    state->counters = {30, 20, 900};
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_FALSE(tryClose(named(QStringLiteral("Ada"))));
+        EXPECT_EQ(boards, attempt == 0 ? 1 : 0) << "the name is asked once";
+        EXPECT_EQ(errors.size(), attempt + 1);
+        EXPECT_TRUE(window->isVisible());
+    }
+    EXPECT_EQ(readResultsFile(results()).size(), 1u);
+
+    Answers leave = named(QStringLiteral("Ada"));
+    leave.quitWithoutSaving = true;
+    EXPECT_TRUE(tryClose(leave));
+    EXPECT_EQ(quitQuestions, 1);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(readResultsFile(results()).size(), 1u);
+}
+
+TEST_F(CloseFlow, StayingAfterDecliningToQuitAsksNothingMoreWhenSettingsFail)
+{
+    QDir().mkpath(settings());
+    EXPECT_FALSE(tryClose(stay()));
+    EXPECT_EQ(errors.size(), 1) << "the settings are still tried, and their error shown";
+    EXPECT_EQ(quitQuestions, 0) << "the learner did not want to leave";
     EXPECT_TRUE(window->isVisible());
 }
 

@@ -334,4 +334,20 @@ TEST_F(ConfigDialog, ConfigureButtonShowsItModallyWithTheGroupsDialogTakingInput
     EXPECT_NE(main->cboESymbol->findText(asked), -1) << "a new question from the new selection";
 }
 
+// Both dialogs open while the main window is hidden: neither may be left
+// minimised, or the learner would have no window at all.
+TEST_F(ConfigDialog, NeitherDialogOffersMinimisingOrStaysMinimised)
+{
+    openConfig();
+    openGroups();
+    for (QWidget *dialog : {static_cast<QWidget *>(&groups()), static_cast<QWidget *>(&config())}) {
+        EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMinimizeButtonHint)
+            << dialog->objectName().toStdString();
+        EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
+        dialog->setWindowState(Qt::WindowMinimized);
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return !dialog->isMinimized(); }));
+        EXPECT_TRUE(dialog->isVisible());
+    }
+}
+
 } // namespace

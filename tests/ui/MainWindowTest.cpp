@@ -252,6 +252,48 @@ TEST_F(MainWindow, DropDownPracticeTakesThePickedEntry)
     EXPECT_TRUE(window->imgCross->isVisible());
 }
 
+// Whatever moves over a closed list only moves its highlight: the answer is
+// the entry the learner then chooses in the open list.
+TEST_F(MainWindow, ClosedDropDownListAnswersNothing)
+{
+    chooseTest(TestType::Symbols);
+    chooseQuestionType(QuestionType::DropDown);
+    QComboBox *list = window->cboESymbol;
+    ASSERT_TRUE(list->isVisible());
+    const auto expectUnanswered = [&](const char *what) {
+        EXPECT_EQ(state->counters.Attempted, 0) << what;
+        EXPECT_TRUE(list->isEnabled()) << what;
+        EXPECT_EQ(list->currentIndex(), -1) << what;
+    };
+
+    window->btnNext->setFocus();
+    for (const int delta : {-120, 120}) {
+        QWheelEvent wheel(QPointF(10, 10), list->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, delta),
+            Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+    }
+    expectUnanswered("the wheel over the list");
+
+    list->setFocus();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home}) {
+        QTest::keyClick(list, key);
+        expectUnanswered("an arrow key");
+        EXPECT_TRUE(list->view()->isVisible()) << "the key opens the list";
+        list->hidePopup();
+    }
+
+    // A letter opens the list on the first entry that starts with it.
+    const QString first = answer().left(1);
+    QTest::keyClicks(list, first);
+    expectUnanswered("a letter");
+    ASSERT_TRUE(list->view()->isVisible());
+    const QString highlighted = list->view()->currentIndex().data().toString();
+    EXPECT_TRUE(highlighted.startsWith(first)) << highlighted.toStdString();
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    EXPECT_EQ(state->counters.Attempted, 1) << "Enter in the open list answers";
+    EXPECT_EQ(state->counters.Correct, highlighted == answer() ? 1 : 0);
+    EXPECT_FALSE(list->isEnabled());
+}
 TEST_F(MainWindow, MultichoicePracticeAnswersAtTheMousePress)
 {
     chooseTest(TestType::Symbols);
