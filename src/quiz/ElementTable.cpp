@@ -102,6 +102,15 @@ void ElementTable::restoreDefaultSelection()
         (*this)[index].Selected = isSelectedByDefault(index);
 }
 
+bool ElementTable::hasDefaultSelection() const
+{
+    for (int index = 1; index <= ElementCount; ++index) {
+        if ((*this)[index].Selected != isSelectedByDefault(index))
+            return false;
+    }
+    return true;
+}
+
 std::string_view ElementTable::builtInName(int index)
 {
     return builtInAt(index).name;

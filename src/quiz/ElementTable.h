@@ -37,6 +37,8 @@ public:
     int selectedCount() const;
     // Selects exactly the built-in default elements; names and symbols stay.
     void restoreDefaultSelection();
+    // Whether exactly the built-in default elements are selected.
+    bool hasDefaultSelection() const;
 
     // Built-in content, for callers that need it without a table.
     static std::string_view builtInName(int index);

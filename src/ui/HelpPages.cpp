@@ -2,6 +2,7 @@
 
 #include "UtilsU.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -55,7 +56,12 @@ bool ShowHelpPage::eventFilter(QObject *watched, QEvent *event)
     // one for each object the event passes on its way.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
-        showFor(static_cast<QWidget *>(watched)->window());
+        // An open drop-down list takes the keys in a pop-up of its own,
+        // which is no window of the program: the page is the active one's.
+        const QWidget *window = static_cast<QWidget *>(watched)->window();
+        if (window->windowType() == Qt::Popup && QApplication::activeWindow())
+            window = QApplication::activeWindow();
+        showFor(window);
         return true;
     }
     return QObject::eventFilter(watched, event);

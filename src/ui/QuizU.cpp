@@ -19,6 +19,7 @@
 #include "SettingsFile.h"
 #include "StatusPanels.h"
 #include "StoredColor.h"
+#include "TrackBar.h"
 #include "UtilsU.h"
 #include "Wallpaper.h"
 #include "Windows1252.h"
@@ -186,7 +187,7 @@ void TfrmMain::buildTopBar()
     radQnType->setStatusTip(QStringLiteral("Set the way questions are asked"));
     radQnType->setItemIndex(1);
     for (RadioGroup *group : {radTest, radQnType})
-        connect(group, &RadioGroup::clicked, this, &TfrmMain::btnNextClick);
+        connect(group, &RadioGroup::changed, this, &TfrmMain::btnNextClick);
 }
 
 // Most practices never look at the results, so the view is made when the
@@ -332,7 +333,7 @@ void TfrmMain::buildBottomBar()
     chkFlash->setStatusTip(QStringLiteral("Flash when the Correct Answer is chosen"));
     connect(chkFlash, &TdxfCheckBox::clicked, this, &TfrmMain::chkFlashClick);
 
-    trkFlash = new QSlider(Qt::Horizontal, pnlBottom);
+    trkFlash = new TrackBar(pnlBottom);
     trkFlash->setGeometry(99, 1, 97, 25);
     trkFlash->setRange(100, 800);
     trkFlash->setValue(300);
@@ -371,6 +372,9 @@ void TfrmMain::buildBottomBar()
     btnNext->setFont(designFont(QStringLiteral("Verdana"), 27));
     btnNext->setStatusTip(QStringLiteral("Next Question"));
     btnNext->setAccessibleName(QStringLiteral("Next Question"));
+    // Answers leave the focus here; Tab goes on from here in the order of
+    // the bar, to "Tricky".
+    btnNext->setFocusPolicy(Qt::TabFocus);
     connect(btnNext, &TdxfColorButton::clicked, this, &TfrmMain::btnNextClick);
 }
 
@@ -455,31 +459,46 @@ void TfrmMain::btnNextClick()
     const TestType test = testType();
     showAnswerControls(type, test);
 
-    if (m_state.engine().askNext(m_state.elements, test, type, chkTricky->isChecked()) !=
-        SelectionProblem::None)
-        restoreUsableSelection();
+    if (const SelectionProblem problem =
+            m_state.engine().askNext(m_state.elements, test, type, chkTricky->isChecked());
+        problem != SelectionProblem::None)
+        restoreUsableSelection(problem);
     showQuestion();
 }
 
-void TfrmMain::restoreUsableSelection()
+void TfrmMain::restoreUsableSelection(SelectionProblem problem)
 {
-    m_state.elements.restoreDefaultSelection();
-    RebuildAnswerLists();
-    QString message = QStringLiteral("The elements chosen for the questions were too few to ask them, so the "
-                                     "default elements are chosen again.");
-    if (m_state.engine().askNext(m_state.elements, testType(), questionType(), chkTricky->isChecked()) !=
-        SelectionProblem::None) {
+    const auto ask = [this] {
+        return m_state.engine().askNext(m_state.elements, testType(), questionType(), chkTricky->isChecked());
+    };
+    QStringList told;
+    if (!m_state.elements.hasDefaultSelection()) {
+        m_state.elements.restoreDefaultSelection();
+        RebuildAnswerLists();
+        told << (problem == SelectionProblem::TooFewElements
+                ? QStringLiteral("The elements chosen for the questions were too few to ask them, so the "
+                                 "default elements are chosen again.")
+                : QStringLiteral(
+                      "The names or symbols of the elements chosen for the questions are too alike "
+                      "for five different choices, so the default elements are chosen again."));
+        problem = ask();
+    }
+    if (problem != SelectionProblem::None) {
         // Even the default elements have too few different answers: only the
         // corrections file can do that. Lists still work, so ask from a list.
         radQnType->setItemIndex(static_cast<int>(QuestionType::DropDown));
         btnNextClick();
-        message += QStringLiteral(" Their names or symbols are too alike for five choices, so the questions "
-                                  "are asked with a drop-down list.");
+        told << (told.isEmpty()
+                ? QStringLiteral("The names or symbols of the elements chosen for the questions "
+                                 "are too alike for five different choices, so the questions are "
+                                 "asked with a drop-down list.")
+                : QStringLiteral("Their names or symbols are too alike for five choices, so the "
+                                 "questions are asked with a drop-down list."));
     }
     if (m_toldOfSelection)
         return;
     m_toldOfSelection = true;
-    QMessageBox::information(this, QApplication::applicationName(), message);
+    QMessageBox::information(this, QApplication::applicationName(), told.join(u' '));
 }
 
 void TfrmMain::showQuestion()
@@ -530,9 +549,11 @@ bool TfrmMain::txtResponseKeyPress()
                                      m_state.engine().current().CurrentAnswer, testType())
                                : TypedVerdict {};
     if (verdict->explainSymbolCase) {
-        QMessageBox::information(this, QApplication::applicationName(),
+        QMessageBox plain(QMessageBox::NoIcon, QApplication::applicationName(),
             QString::fromLatin1(SymbolCaseMessage.data(), SymbolCaseMessage.size())
-                .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+                .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+            QMessageBox::Ok, this);
+        plain.exec();
     }
     txtResponse->setEnabled(false);
     RecordAnswer(txtResponse, verdict->right);
@@ -720,6 +741,15 @@ void TfrmMain::resizeEvent(QResizeEvent *event)
     Panel1->setGeometry(w - 120, 0, 120, BottomBarHeight);
     if (LV)
         LV->setGeometry(resultsArea());
+    FormResize();
+}
+
+// The window manager frames the window after it is shown, and may change
+// the frame later; either way the window moves, and the panel follows the new
+// outer width.
+void TfrmMain::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
     FormResize();
 }
 

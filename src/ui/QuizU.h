@@ -11,6 +11,7 @@
 #include <functional>
 
 class ProgramState;
+enum class SelectionProblem;
 class ResultsModel;
 struct Settings;
 class QComboBox;
@@ -116,6 +117,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -141,7 +143,7 @@ private:
     void cboESymbolClick(QComboBox *list, int index);
     void chkAMouseDown(TdxfCheckBox *box);
     void answerByKey(int box);
-    void restoreUsableSelection();
+    void restoreUsableSelection(SelectionProblem problem);
 
     void trkFlashChange();
     void chkFlashClick();

@@ -18,7 +18,25 @@ RadioGroup::RadioGroup(const QString &caption, const QStringList &items, int col
         layout->addWidget(button, index / columns, index % columns);
         m_buttons.append(button);
     }
-    connect(m_group, &QButtonGroup::buttonClicked, this, &RadioGroup::clicked);
+    connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::learnerMarked);
+    updateTabStop();
+}
+
+void RadioGroup::learnerMarked(int index)
+{
+    // A click on the item already marked changes nothing.
+    if (index == m_index)
+        return;
+    m_index = index;
+    updateTabStop();
+    emit changed();
+}
+
+void RadioGroup::updateTabStop()
+{
+    const int stop = std::max(m_index, 0);
+    for (int index = 0; index < count(); ++index)
+        m_buttons.at(index)->setFocusPolicy(index == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 int RadioGroup::itemIndex() const
@@ -31,6 +49,8 @@ void RadioGroup::setItemIndex(int index)
     index = std::clamp(index, -1, count() - 1);
     if (index == itemIndex())
         return;
+    m_index = index;
+    updateTabStop();
     if (index < 0) {
         // An exclusive group cannot uncheck its last button by itself.
         m_group->setExclusive(false);

@@ -8,7 +8,8 @@ class QButtonGroup;
 class QRadioButton;
 
 // A captioned group of radio buttons laid out in columns, read and set by the
-// index of the marked item; -1 marks none.
+// index of the marked item; -1 marks none. Tab enters the group on its marked
+// item (the first when none is marked); the arrow keys move between items.
 class RadioGroup : public QGroupBox
 {
     Q_OBJECT
@@ -23,10 +24,14 @@ public:
     QRadioButton *button(int index) const { return m_buttons.at(index); }
 
 signals:
-    // The learner clicked an item.
-    void clicked();
+    // The learner marked another item, by a click or an arrow key.
+    void changed();
 
 private:
+    void learnerMarked(int index);
+    void updateTabStop();
+
     QButtonGroup *m_group;
     QList<QRadioButton *> m_buttons;
+    int m_index = -1;
 };

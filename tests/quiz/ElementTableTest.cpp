@@ -62,10 +62,14 @@ TEST(ElementTable, InitAndRestoreDefaultsUndoChanges)
     table[26].Selected = false;
     table[92].Selected = true;
 
+    EXPECT_FALSE(table.hasDefaultSelection());
     table.restoreDefaultSelection();
+    EXPECT_TRUE(table.hasDefaultSelection());
     EXPECT_TRUE(table[26].Selected);
     EXPECT_FALSE(table[92].Selected);
     EXPECT_EQ(table[26].Name.view(), "Ferrum") << "restoring the selection keeps corrected names";
+    table[118].Selected = true;
+    EXPECT_FALSE(table.hasDefaultSelection()) << "one element more is no longer the default";
 
     table.InitElementTable();
     EXPECT_EQ(table[26].Name.view(), "Iron");

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -218,12 +219,13 @@ TEST_F(MainWindow, TypedSymbolInTheWrongCaseIsExplainedAndCountedWrong)
 {
     chooseTest(TestType::Symbols);
     chooseQuestionType(QuestionType::TextBox);
-    const QString right = answer();
-    if (right.toLower() == right.toUpper())
-        GTEST_SKIP() << "the drawn symbol has no letters to change";
-    ModalWatcher watcher;
-    typeAnswer(right.toLower() == right ? right.toUpper() : right.toLower());
+    // Every symbol starts with a capital letter, so its lower-case form is
+    // always the wrong case.
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    ModalWatcher watcher([&](QWidget *modal) { icon = qobject_cast<QMessageBox *>(modal)->icon(); });
+    typeAnswer(answer().toLower());
     EXPECT_EQ(watcher.seen(), 1);
+    EXPECT_EQ(icon, QMessageBox::NoIcon) << "a plain message box";
     EXPECT_EQ(watcher.lastText(),
         QStringLiteral("The first letter of a symbol is always UPPERCASE,\nif there is a "
                        "second letter it is always lowercase."));
@@ -533,9 +535,101 @@ TEST_F(MainWindow, AnUnusableSelectionIsReplacedByTheDefaultOnceWithAMessage)
     ModalWatcher watcher;
     makeWindow();
     EXPECT_EQ(watcher.seen(), 1);
+    EXPECT_EQ(watcher.lastText(),
+        QStringLiteral("The elements chosen for the questions were too few to ask "
+                       "them, so the default elements are chosen again."));
     EXPECT_EQ(state->elements.selectedCount(), 33);
     EXPECT_EQ(window->cboESymbol->count(), 33);
     EXPECT_TRUE(state->engine().hasQuestion());
+}
+
+// Names made alike by a corrections file leave too few different choices
+// even among the default elements: the message says so, and the questions
+// move to a list.
+TEST_F(MainWindow, NamesMadeAlikeAreToldAsTheCauseAndQuestionsMoveToAList)
+{
+    QByteArray alike;
+    for (int index = 1; index <= ElementCount; ++index)
+        alike += "[" + QByteArray::number(index) + "]\r\nName=Same\r\n";
+    writeBeside(QStringLiteral("correct.dat"), alike);
+    writeBeside(QStringLiteral("zembrel.ini"), "[Options]\r\nTest Type=0\r\nQn Type=2\r\n");
+    ModalWatcher watcher;
+    makeWindow();
+    EXPECT_EQ(watcher.seen(), 1);
+    EXPECT_EQ(watcher.lastText(),
+        QStringLiteral("The names or symbols of the elements chosen for the questions are too alike for five "
+                       "different choices, so the questions are asked with a drop-down list."));
+    EXPECT_EQ(window->radQnType->itemIndex(), static_cast<int>(QuestionType::DropDown));
+    EXPECT_EQ(state->elements.selectedCount(), 33);
+}
+
+// Tab walks the window in the order of its design from every control, and
+// enters each radio group on its marked item.
+TEST_F(MainWindow, TabWalksEveryControlInTheOrderOfTheDesign)
+{
+    QApplication::setActiveWindow(window.get());
+    window->cboESymbol->setFocus();
+    const QList<QWidget *> expected {window->chkFlash, window->trkFlash, window->btnNext, window->chkTricky,
+        window->btnResults, window->btnConfig, window->btnHelp, window->btnInfo, window->radTest->button(1),
+        window->radQnType->button(1), window->cboESymbol};
+    QList<QWidget *> walked;
+    for (int step = 0; step < expected.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.append(QApplication::focusWidget());
+    }
+    EXPECT_EQ(walked, expected);
+
+    QList<QWidget *> back;
+    for (int step = 0; step < expected.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        back.prepend(QApplication::focusWidget());
+    }
+    EXPECT_EQ(back, QList<QWidget *> {window->cboESymbol} + expected.first(expected.size() - 1))
+        << "Shift+Tab walks the same way back";
+}
+
+TEST_F(MainWindow, OnlyAChangeOfTestOrQuestionTypeAsksANewQuestion)
+{
+    pickFromList(window->cboESymbol, answer());
+    ASSERT_TRUE(window->lblAnswer->isVisible());
+    click(window->radQnType->button(1));
+    click(window->radTest->button(1));
+    EXPECT_TRUE(window->lblAnswer->isVisible()) << "clicking the marked items keeps the answered question";
+
+    QApplication::setActiveWindow(window.get());
+    window->radQnType->button(1)->setFocus();
+    QTest::keyClick(window->radQnType->button(1), Qt::Key_Right);
+    EXPECT_EQ(window->radQnType->itemIndex(), 2) << "an arrow key marks the next item";
+    EXPECT_FALSE(window->lblAnswer->isVisible()) << "and asks a new question";
+    EXPECT_TRUE(window->grpChoices->isVisible());
+}
+
+TEST_F(MainWindow, HelpKeyInAnOpenListOpensTheMainPage)
+{
+    QApplication::setActiveWindow(window.get());
+    DocumentCatcher catcher;
+    window->cboESymbol->showPopup();
+    ASSERT_TRUE(window->cboESymbol->view()->isVisible());
+    QTest::keyClick(window->cboESymbol->view(), Qt::Key_F1);
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened[0].toLocalFile(), appDir() + QStringLiteral("help/help.htm"));
+}
+
+// Down and Page Down move the thumb to larger values, Up and Page Up back.
+TEST_F(MainWindow, FlashTrackBarKeysMoveAsOnTheLearnersDesktop)
+{
+    QSlider *bar = window->trkFlash;
+    ASSERT_EQ(bar->value(), 300);
+    const struct
+    {
+        Qt::Key key;
+        int value;
+    } steps[] = {{Qt::Key_PageDown, 400}, {Qt::Key_Down, 450}, {Qt::Key_Right, 500}, {Qt::Key_PageUp, 400},
+        {Qt::Key_Up, 350}, {Qt::Key_Left, 300}, {Qt::Key_End, 800}, {Qt::Key_Home, 100}};
+    for (const auto &step : steps) {
+        QTest::keyClick(bar, step.key);
+        EXPECT_EQ(bar->value(), step.value) << QKeySequence(step.key).toString().toStdString();
+    }
 }
 
 TEST_F(MainWindow, ScreenReaderNamesFollowWhatIsShown)

@@ -1,0 +1,48 @@
+// The main window under a real window manager, which frames it only after
+// it has been shown.
+#include "ProgramState.h"
+#include "QuizU.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FramedMainWindow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString appDir = folder.path() + QStringLiteral("/Drill/");
+        QDir().mkpath(appDir);
+        state = std::make_unique<ProgramState>(appDir, std::make_unique<SeededRandom>(3));
+        window = std::make_unique<TfrmMain>(*state);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // The frame's size arrives from the window manager after mapping.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->frameGeometry().width() > window->width(); }))
+            << "the window manager never framed the window";
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<ProgramState> state;
+    std::unique_ptr<TfrmMain> window;
+};
+
+TEST_F(FramedMainWindow, QuestionPanelIsCentredOnTheFramedWidthFromTheStart)
+{
+    QFrame *panel = window->pnlMain;
+    const int expected = (window->frameGeometry().width() - panel->width()) / 2;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->x() == expected; }, 1000))
+        << "at " << panel->x() << ", not " << expected;
+
+    window->resize(700, 400);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return panel->x() == (window->frameGeometry().width() - panel->width()) / 2; }, 2000));
+}
+
+} // namespace
