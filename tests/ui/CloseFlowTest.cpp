@@ -23,6 +23,7 @@ struct Answers
     bool quit = true; // the "Warning" question
     QString name; // typed on the name board
     bool closeWithX = false; // leave the board with its close button instead of Enter
+    bool closeWithEscape = false; // or with Escape
     bool quitWithoutSaving = false; // the question after a file could not be written
 };
 
@@ -89,6 +90,8 @@ protected:
                 QTest::keyClicks(board->txtName, answers.name);
                 if (answers.closeWithX)
                     QTest::mouseClick(board->SpeedButton1, Qt::LeftButton);
+                else if (answers.closeWithEscape)
+                    QTest::keyClick(board->txtName, Qt::Key_Escape);
                 else
                     QTest::keyClick(board->txtName, Qt::Key_Return);
             }
@@ -162,6 +165,20 @@ TEST_F(CloseFlow, TwentyAttemptedGoStraightToTheNameBoard)
     const std::vector<ResultRecord> stored = readResultsFile(results());
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].name.view(), "A name much longer t") << "the board takes twenty characters";
+}
+
+// The board has no way out without the result: Escape closes it like Enter,
+// with the name typed so far.
+TEST_F(CloseFlow, EscapeOnTheNameBoardStoresTheNameTypedSoFar)
+{
+    state->counters = {20, 15, 700};
+    Answers answers = named(QStringLiteral("Bo"));
+    answers.closeWithEscape = true;
+    EXPECT_TRUE(tryClose(answers));
+    EXPECT_EQ(boards, 1);
+    const std::vector<ResultRecord> stored = readResultsFile(results());
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].name.view(), "Bo");
 }
 
 TEST_F(CloseFlow, AnEmptyNameIsStoredAsEmpty)

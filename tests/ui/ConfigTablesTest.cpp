@@ -76,6 +76,50 @@ TEST(PredefinedGroups, HaveTheirNamesAndSizesInListOrder)
     EXPECT_TRUE(PredefinedGroups()[6].members.test(81));
 }
 
+// Every member of every group, written out, so that a wrong or missing
+// atomic number fails here and not only a wrong count.
+TEST(PredefinedGroups, HoldExactlyTheirMembers)
+{
+    const auto range = [](int first, int last) {
+        std::vector<int> numbers;
+        for (int number = first; number <= last; ++number)
+            numbers.push_back(number);
+        return numbers;
+    };
+    const auto join = [](std::vector<int> a, const std::vector<int> &b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<int> members[] = {
+        range(1, 20),
+        {3, 11, 19, 37, 55, 87},
+        {4, 12, 20, 38, 56, 88},
+        range(21, 30),
+        range(39, 48),
+        range(72, 80),
+        {5, 13, 31, 49, 81, 113},
+        {6, 14, 32, 50, 82, 114},
+        {7, 15, 33, 51, 83, 115},
+        {8, 16, 34, 52, 84, 116},
+        {9, 17, 35, 53, 85, 117},
+        {2, 10, 18, 36, 54, 86, 118},
+        range(57, 71),
+        range(89, 103),
+        range(93, 118),
+        range(104, 118),
+        join({43, 61, 85, 87}, range(93, 118)),
+    };
+    for (std::size_t item = 0; item < std::size(members); ++item) {
+        const PredefinedGroup &group = PredefinedGroups()[item];
+        std::vector<int> held;
+        for (int number = 0; number <= ElementCount; ++number) {
+            if (group.members.test(std::size_t(number)))
+                held.push_back(number);
+        }
+        EXPECT_EQ(held, members[item]) << group.text;
+    }
+}
+
 TEST(PredefinedGroups, SubsetsDecideTicks)
 {
     EXPECT_TRUE(isSubset(ElementSet(), elementSet({1})));

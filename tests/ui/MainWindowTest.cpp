@@ -256,6 +256,38 @@ TEST_F(MainWindow, DropDownPracticeTakesThePickedEntry)
 
 // Whatever moves over a closed list only moves its highlight: the answer is
 // the entry the learner then chooses in the open list.
+// A list entry is judged by the table's own single-byte text: names with
+// letters outside ASCII, some of them where Windows-1252 and Latin-1 differ
+// (0x8A is "\u0160"), are right when picked and wrong for a neighbour.
+TEST_F(MainWindow, ListAnswersMatchCorrectedNamesOutsideAscii)
+{
+    QByteArray corrections;
+    for (int index = 1; index <= ElementCount; ++index)
+        corrections +=
+            "[" + QByteArray::number(index) + "]\r\nName=\x8A\xE9l" + QByteArray::number(index) + "\r\n";
+    writeBeside(QStringLiteral("correct.dat"), corrections);
+    makeWindow();
+    chooseTest(TestType::Names);
+    chooseQuestionType(QuestionType::DropDown);
+    // The list shows "\u0160\u00E9l" and the atomic number for each.
+    const auto listed = [this] {
+        const std::string &bytes = state->engine().current().CurrentAnswer;
+        EXPECT_EQ(bytes.substr(0, 3), "\x8A\xE9l");
+        return QStringLiteral("\u0160\u00E9l") + QString::fromLatin1(bytes.substr(3).c_str());
+    };
+    const QString right = listed();
+    ASSERT_NE(window->cboEName->findText(right), -1) << "the list shows the name in Windows-1252";
+    pickFromList(window->cboEName, right);
+    EXPECT_EQ(state->counters.Correct, 1);
+
+    QTest::keyClick(window->btnNext, Qt::Key_Return);
+    const QString answer = listed();
+    pickFromList(
+        window->cboEName, window->cboEName->itemText(window->cboEName->itemText(0) == answer ? 1 : 0));
+    EXPECT_EQ(state->counters.Attempted, 2);
+    EXPECT_EQ(state->counters.Correct, 1);
+}
+
 TEST_F(MainWindow, ClosedDropDownListAnswersNothing)
 {
     chooseTest(TestType::Symbols);
@@ -629,6 +661,41 @@ TEST_F(MainWindow, FlashTrackBarKeysMoveAsOnTheLearnersDesktop)
     for (const auto &step : steps) {
         QTest::keyClick(bar, step.key);
         EXPECT_EQ(bar->value(), step.value) << QKeySequence(step.key).toString().toStdString();
+    }
+}
+
+// The score panel shows "Score: " with the score while both fit in the panel
+// as drawn, and the bare score when they would not; either way the drawn
+// text lies inside the panel, not cut at its edges.
+TEST_F(MainWindow, ScorePanelTextFitsThePanelAsDrawn)
+{
+    const int left = window->sBar->panelWidth(0);
+    const int width = window->sBar->panelWidth(1);
+    const QFontMetrics metrics(window->sBar->font());
+    for (const std::int32_t earlier : {160, 99990, 123456780}) {
+        makeWindow();
+        state->counters.Score = earlier;
+        pickFromList(window->cboESymbol, answer());
+        const QString shown = window->sBar->text(1);
+        const QString score = QString::number(state->counters.Score);
+        const bool labelled = metrics.horizontalAdvance(QStringLiteral("Score: ") + score) < width;
+        EXPECT_EQ(shown, labelled ? QStringLiteral("Score: ") + score : score);
+
+        const QImage bar = window->sBar->grab().toImage();
+        int first = -1;
+        int last = -1;
+        for (int x = left; x < left + width; ++x) {
+            for (int y = 0; y < bar.height(); ++y) {
+                if (bar.pixelColor(x, y) != Green) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        ASSERT_GE(first, 0) << "no text drawn for " << earlier;
+        EXPECT_GT(first, left) << shown.toStdString() << " is cut on the left";
+        EXPECT_LT(last, left + width - 1) << shown.toStdString() << " is cut on the right";
     }
 }
 
