@@ -1,7 +1,7 @@
 #include "JpegReader.h"
 #include "JpegWriter.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -78,8 +78,11 @@ BENCHMARK(QtJpegPlugin)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 int main(int argc, char *argv[])
 {
     benchmark::Initialize(&argc, argv);
-    // Qt finds its image format plugins through the application.
-    QCoreApplication app(argc, argv);
+    // Qt finds its image format plugins through the application; metafile
+    // text needs a QGuiApplication, which never needs a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::AddCustomContext("jpeg bytes", std::to_string(largeJpeg().size()));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

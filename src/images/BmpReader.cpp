@@ -46,6 +46,17 @@ bool runLengthDataIsWhole(LittleEndianReader reader, const DibHeader &header)
     return true;
 }
 
+// A run-length record paints at most 255 pixels, all in one row, in two
+// bytes; the escapes that end a row, jump ahead or end the bitmap paint
+// nothing. So no data shorter than this paints the picture it claims, and a
+// header that claims more is not allowed to make Qt allocate it.
+qint64 leastRunLengthBytes(const DibHeader &header)
+{
+    constexpr qint64 LongestRun = 255;
+    constexpr qint64 RecordBytes = 2;
+    return header.height() * RecordBytes * ((header.width() + LongestRun - 1) / LongestRun);
+}
+
 QString checkPixelData(QByteArrayView data, qint64 pixelOffset, const DibHeader &header)
 {
     const QString truncated =
@@ -57,6 +68,12 @@ QString checkPixelData(QByteArrayView data, qint64 pixelOffset, const DibHeader 
         return QStringLiteral("The BMP picture is damaged: its pixels lie outside the file.");
     if (header.isUncompressed())
         return data.size() - pixelOffset < header.rowBytes() * header.height() ? truncated : QString();
+    if (header.isRunLength() && data.size() - pixelOffset < leastRunLengthBytes(header))
+        return QStringLiteral("The BMP picture claims %1 x %2 pixels but holds only %3 bytes of run-length "
+                              "data, too few to paint them; the file is damaged.")
+            .arg(header.width())
+            .arg(header.height())
+            .arg(data.size() - pixelOffset);
     if (header.isRunLength())
         return runLengthDataIsWhole(LittleEndianReader(data, pixelOffset), header) ? QString() : truncated;
     return QStringLiteral("The BMP picture is stored in a way this program cannot read (compression %1).")

@@ -433,8 +433,11 @@ PictureResult EmfPlayer::read(QByteArrayView data)
         reader.skip(size - Emf::RecordHeaderBytes);
         if (type == Emf::EMR_EOF)
             break;
+        canvas.budget().spendRecord();
         if (const QString error = player.play(type, data.sliced(start, size)); !error.isEmpty())
             return PictureResult::fromError(error);
+        if (canvas.budget().isSpent())
+            return PictureResult::fromError(canvas.budget().error());
     }
     painter.end();
     return PictureResult::fromImage(picture);

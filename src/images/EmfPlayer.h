@@ -24,7 +24,8 @@ class LittleEndianReader;
 //
 // Refused: a record whose size runs past the data, or whose fields or
 // offsets run past the record, a damaged bitmap, a file without its end
-// record. Object numbers outside the table are ignored.
+// record, a file that takes more work to draw than MetafileBudget allows.
+// Object numbers outside the table are ignored.
 class EmfPlayer
 {
 public:

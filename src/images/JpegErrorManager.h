@@ -10,9 +10,10 @@
 
 // libjpeg's error handling made fit for a library: a fatal error jumps back
 // to the caller's setjmp(jump) instead of ending the process, nothing is
-// printed, and the error's text is kept in 'message'. A premature end of the
-// data, which libjpeg only warns about and papers over with grey, is fatal
-// too: a truncated file must not pass as a picture.
+// printed, and the error's text is kept in 'message'. The warnings about
+// damaged data (a premature end, a bad Huffman or arithmetic code, bytes
+// where a marker should be, ...), which libjpeg papers over with grey or
+// stripes, are fatal too: a damaged file must not pass as a picture.
 //
 // Use: info.err = errors.attach(); if (setjmp(errors.jump)) { ...error... }
 // The object must outlive every libjpeg call on 'info'.

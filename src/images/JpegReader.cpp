@@ -4,6 +4,8 @@
 #include "JpegErrorManager.h"
 #include "PictureLimits.h"
 
+#include <jerror.h>
+
 #include <algorithm>
 
 namespace {
@@ -11,8 +13,15 @@ namespace {
 constexpr QStringView Kind = u"JPEG";
 
 // A Huffman-coded scan spends at least one bit on every 8 x 8 block, so one
-// byte codes at most eight blocks. Arithmetic coding has no such floor.
+// byte codes at most eight blocks.
 constexpr qint64 MaxHuffmanPixelsPerByte = 8 * 64;
+// Arithmetic coding has no such floor: its coder may leave out the data's
+// final zero bytes, so a picture of one flat colour codes in a few bytes
+// whatever its size (8192 x 8192 in 215 bytes). Real pictures never come
+// near that: a white page with a few lines on it takes a byte per six
+// blocks. Less than a byte per 64 blocks is taken for a header that lies
+// about a file's size, which refuses only huge pictures of nearly one colour.
+constexpr qint64 MaxArithmeticPixelsPerByte = 64 * 64;
 
 // libjpeg returns this many rows at most per call in any of its modes.
 constexpr int RowsPerRead = 16;
@@ -36,10 +45,24 @@ struct Session
 QString checkSize(const jpeg_decompress_struct &info, qint64 dataBytes)
 {
     const QString error = PictureLimits::sizeError(Kind, info.image_width, info.image_height);
-    if (!error.isEmpty() || info.arith_code)
+    if (!error.isEmpty())
         return error;
-    return PictureLimits::dataError(
-        Kind, info.image_width, info.image_height, dataBytes, MaxHuffmanPixelsPerByte);
+    return PictureLimits::dataError(Kind, info.image_width, info.image_height, dataBytes,
+        info.arith_code ? MaxArithmeticPixelsPerByte : MaxHuffmanPixelsPerByte);
+}
+
+// A progressive file is whole only when every coefficient of every
+// component has had its scans down to the last bit. One cut at the end of
+// a scan and closed with an end marker has none of libjpeg's warnings, and
+// would show blurred or in false colours.
+bool everyScanArrived(const jpeg_decompress_struct &info)
+{
+    for (int component = 0; component < info.num_components; ++component) {
+        const int *bits = info.coef_bits[component];
+        if (std::any_of(bits, bits + DCTSIZE2, [](int bit) { return bit != 0; }))
+            return false;
+    }
+    return true;
 }
 
 // libjpeg hands CMYK over as it is stored; Adobe's files store it inverted.
@@ -64,9 +87,16 @@ QString decode(QByteArrayView data, Session &session)
 {
     jpeg_decompress_struct &info = session.info;
     info.err = session.errors.attach();
-    if (setjmp(session.errors.jump))
+    if (setjmp(session.errors.jump)) {
+        if (session.errors.base.msg_code == JERR_NO_BACKING_STORE)
+            return QStringLiteral("The JPEG picture of %1 x %2 pixels is stored in several scans, and "
+                                  "decoding it would take more than the %3 MB a picture may take.")
+                .arg(info.image_width)
+                .arg(info.image_height)
+                .arg(PictureLimits::MaxPixelBytes / (1024 * 1024));
         return QStringLiteral("The JPEG picture is damaged: %1")
             .arg(QString::fromLocal8Bit(session.errors.message));
+    }
 
     jpeg_create_decompress(&info);
     session.created = true;
@@ -95,9 +125,18 @@ QString decode(QByteArrayView data, Session &session)
     session.image = QImage(int(info.image_width), int(info.image_height), QImage::Format_RGB32);
     if (session.image.isNull())
         return QStringLiteral("There is not enough memory for the JPEG picture.");
+    // A file in several scans (progressive ones) is decoded through whole
+    // arrays of coefficients, which count against the limit with the
+    // picture. libjpeg has nowhere else to keep them, so arrays that do not
+    // fit end the decoding (JERR_NO_BACKING_STORE) before they are made.
+    // Zero would mean no limit.
+    info.mem->max_memory_to_use =
+        std::max<long>(1, long(PictureLimits::MaxPixelBytes - session.image.sizeInBytes()));
     jpeg_start_decompress(&info);
     if (info.output_width != info.image_width || info.output_height != info.image_height)
         return QStringLiteral("The JPEG picture is damaged: its decoded size differs from its header.");
+    if (info.progressive_mode && !everyScanArrived(info))
+        return QStringLiteral("The JPEG picture is damaged: it ends before its last scan.");
 
     uchar *const bits = session.image.bits();
     const qsizetype stride = session.image.bytesPerLine();

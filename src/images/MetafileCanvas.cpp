@@ -63,26 +63,38 @@ Value lookUp(const std::array<std::pair<quint32, Value>, Size> &table, quint32 k
     return found == table.end() ? otherwise : found->second;
 }
 
-QPen makePen(const LogPen &pen, const QTransform &transform)
+Qt::PenStyle penStyle(const LogPen &pen)
 {
     const quint32 style = pen.style & Gdi::PS_STYLE_MASK;
-    const Qt::PenStyle qtStyle = style < PenStyles.size() ? PenStyles[style] : Qt::SolidLine;
+    return style < PenStyles.size() ? PenStyles[style] : Qt::SolidLine;
+}
+
+qreal largestScale(const QTransform &transform)
+{
+    return std::max(
+        std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22()));
+}
+
+// Width 0 stays a cosmetic one-pixel pen. A wider pen scales with the
+// mapping, but is kept within the largest picture a metafile can make along
+// either axis, and within what QPen accepts.
+qreal logicalPenWidth(const LogPen &pen, const QTransform &transform)
+{
+    if (pen.width <= 0)
+        return 0;
+    const qreal scale = largestScale(transform);
+    const qreal width = std::min(pen.width, MaxPenWidth);
+    return scale > 0 ? std::min(width, PictureLimits::MaxMetafileSide / scale) : width;
+}
+
+QPen makePen(const LogPen &pen, const QTransform &transform)
+{
+    const Qt::PenStyle qtStyle = penStyle(pen);
     if (qtStyle == Qt::NoPen)
         return Qt::NoPen;
-    QPen result(QBrush(pen.color), 0, qtStyle, lookUp(PenCaps, pen.style & Gdi::PS_ENDCAP_MASK, Qt::RoundCap),
+    return QPen(QBrush(pen.color), logicalPenWidth(pen, transform), qtStyle,
+        lookUp(PenCaps, pen.style & Gdi::PS_ENDCAP_MASK, Qt::RoundCap),
         lookUp(PenJoins, pen.style & Gdi::PS_JOIN_MASK, Qt::RoundJoin));
-    // Width 0 stays a cosmetic one-pixel pen. A wider pen scales with the
-    // mapping, but is kept within the largest picture a metafile can make
-    // along either axis, and within what QPen accepts.
-    if (pen.width > 0) {
-        const qreal scale = std::max(
-            std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22()));
-        qreal width = std::min(pen.width, MaxPenWidth);
-        if (scale > 0)
-            width = std::min(width, PictureLimits::MaxMetafileSide / scale);
-        result.setWidthF(width);
-    }
-    return result;
 }
 
 QBrush makeBrush(const LogBrush &brush)
@@ -128,6 +140,7 @@ MetafileCanvas::MetafileCanvas(
     QPainter &painter, const QTransform &deviceToPicture, const GdiMapping &mapping)
     : m_painter(painter)
     , m_deviceToPicture(deviceToPicture)
+    , m_budget(QRect(0, 0, painter.device()->width(), painter.device()->height()))
 {
     m_state.mapping = mapping;
     m_painter.setRenderHint(QPainter::Antialiasing, false);
@@ -175,27 +188,85 @@ void MetafileCanvas::prepare(bool filled)
     m_painter.setBackground(m_state.backgroundColor);
 }
 
+bool MetafileCanvas::affordOnPicture(const QRectF &box)
+{
+    m_budget.spendArea(box);
+    return !m_budget.isSpent();
+}
+
+bool MetafileCanvas::afford(const QPolygonF &points, bool closed, bool filled)
+{
+    if (m_budget.isSpent())
+        return false;
+    const QTransform transform = logicalToPicture();
+    QPolygonF onPicture = transform.map(points);
+    if (closed && onPicture.size() > 2)
+        onPicture.append(onPicture.first());
+    const bool outlined = penStyle(m_state.pen) != Qt::NoPen;
+    // A pen reaches half its width beyond the outline, a mitred corner or a
+    // square cap further; its whole width is allowed for.
+    const qreal penWidth = outlined ? logicalPenWidth(m_state.pen, transform) * largestScale(transform) : 0;
+    const qreal rows = m_painter.device()->height();
+    qreal length = 0;
+    qreal crossings = 0;
+    for (qsizetype i = 1; i < onPicture.size(); ++i) {
+        const QPointF from = onPicture[i - 1], to = onPicture[i];
+        length += QLineF(from, to).length();
+        // Only the rows of the picture are rasterised. A stroked edge
+        // becomes the two long sides of a band as wide as the pen.
+        const qreal top = std::clamp(std::min(from.y(), to.y()) - penWidth, qreal(0), rows);
+        const qreal bottom = std::clamp(std::max(from.y(), to.y()) + penWidth, qreal(0), rows);
+        crossings += (filled ? 1 : 0) * (bottom - top) + (outlined ? 2 : 0) * (bottom - top);
+    }
+    const QRectF bounds = onPicture.boundingRect().adjusted(-penWidth, -penWidth, penWidth, penWidth);
+    if (outlined)
+        m_budget.spendOutline(length, penWidth);
+    if (filled)
+        m_budget.spendArea(bounds);
+    m_budget.spendRowCrossings(crossings, std::clamp(bounds.height(), qreal(1), rows));
+    return !m_budget.isSpent();
+}
+
+bool MetafileCanvas::affordBox(const QRectF &box)
+{
+    return afford(QPolygonF(box.normalized()), true, true);
+}
+
+bool MetafileCanvas::affordFill(const QRectF &box)
+{
+    return affordOnPicture(logicalToPicture().mapRect(box.normalized()));
+}
+
 void MetafileCanvas::lineTo(QPointF point)
 {
-    prepare(false);
-    m_painter.drawLine(m_state.position, point);
+    const QPointF from = m_state.position;
     m_state.position = point;
+    if (!afford(QPolygonF({from, point}), false, false))
+        return;
+    prepare(false);
+    m_painter.drawLine(from, point);
 }
 
 void MetafileCanvas::rectangle(const QRectF &box)
 {
+    if (!affordBox(box))
+        return;
     prepare(true);
     m_painter.drawRect(box.normalized());
 }
 
 void MetafileCanvas::ellipse(const QRectF &box)
 {
+    if (!affordBox(box))
+        return;
     prepare(true);
     m_painter.drawEllipse(box.normalized());
 }
 
 void MetafileCanvas::roundRect(const QRectF &box, QSizeF corner)
 {
+    if (!affordBox(box))
+        return;
     prepare(true);
     m_painter.drawRoundedRect(box.normalized(), std::abs(corner.width()) / 2, std::abs(corner.height()) / 2);
 }
@@ -208,6 +279,13 @@ void MetafileCanvas::poly(Shape shape, const QPolygonF &points)
     QPolygonF path = points;
     if (fromPosition)
         path.prepend(m_state.position);
+    if (fromPosition)
+        m_state.position = points.last();
+    m_budget.spendPoints(path.size());
+    // A curve lies within the polygon of its control points, and is no
+    // longer than it.
+    if (!afford(path, shape == Shape::Polygon, shape == Shape::Polygon))
+        return;
     prepare(shape == Shape::Polygon);
     if (shape == Shape::Polygon) {
         m_painter.drawPolygon(path, fillRule());
@@ -220,8 +298,6 @@ void MetafileCanvas::poly(Shape shape, const QPolygonF &points)
     } else {
         m_painter.drawPolyline(path);
     }
-    if (fromPosition)
-        m_state.position = points.last();
 }
 
 void MetafileCanvas::polyPolygon(const QList<QPolygonF> &polygons)
@@ -229,6 +305,9 @@ void MetafileCanvas::polyPolygon(const QList<QPolygonF> &polygons)
     QPainterPath path;
     path.setFillRule(fillRule());
     for (const QPolygonF &polygon : polygons) {
+        m_budget.spendPoints(polygon.size());
+        if (!afford(polygon, true, true))
+            return;
         path.addPolygon(polygon);
         path.closeSubpath();
     }
@@ -240,6 +319,8 @@ void MetafileCanvas::text(QPointF reference, const QString &text, quint32 option
 {
     const QTransform transform = logicalToPicture();
     if (options & Gdi::ETO_OPAQUE) {
+        if (!affordFill(box))
+            return;
         m_painter.setWorldTransform(transform);
         m_painter.fillRect(box.normalized(), m_state.backgroundColor);
     }
@@ -265,8 +346,16 @@ void MetafileCanvas::text(QPointF reference, const QString &text, quint32 option
         baseline = -metrics.descent();
 
     const QPointF origin = transform.map(reference);
-    m_painter.setWorldTransform(
-        QTransform().translate(origin.x(), origin.y()).rotate(-qreal(m_state.font.escapement) / 10));
+    const QTransform upright =
+        QTransform().translate(origin.x(), origin.y()).rotate(-qreal(m_state.font.escapement) / 10);
+    // Glyphs too large for Qt's glyph cache are filled as outlines, each
+    // glyph's edges crossing its rows some eight times.
+    constexpr qreal LargestCachedGlyph = 64;
+    if (font.pixelSize() > LargestCachedGlyph)
+        m_budget.spendRowCrossings(qreal(text.size()) * font.pixelSize() * 8, font.pixelSize());
+    if (!affordOnPicture(upright.mapRect(QRectF(left, baseline - metrics.ascent(), width, metrics.height()))))
+        return;
+    m_painter.setWorldTransform(upright);
     if (m_state.backgroundMode == Gdi::OPAQUE)
         m_painter.fillRect(
             QRectF(left, baseline - metrics.ascent(), width, metrics.height()), m_state.backgroundColor);
@@ -286,6 +375,8 @@ void MetafileCanvas::fill(const QRectF &box, quint32 rasterOperation)
         brush = QBrush(Qt::white);
     else
         return;
+    if (!affordFill(box))
+        return;
     m_painter.setWorldTransform(logicalToPicture());
     m_painter.fillRect(box.normalized(), brush);
 }
@@ -293,7 +384,7 @@ void MetafileCanvas::fill(const QRectF &box, quint32 rasterOperation)
 QString MetafileCanvas::dib(const QRectF &target, QRectF source, QByteArrayView dib, quint32 rasterOperation,
     bool sourceFromDibOrigin)
 {
-    if (rasterOperation != Gdi::SRCCOPY)
+    if (rasterOperation != Gdi::SRCCOPY || !affordFill(target))
         return {};
     const PictureResult bitmap = readDib(dib);
     if (!bitmap.isOk())

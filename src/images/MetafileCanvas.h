@@ -2,6 +2,7 @@
 
 #include "GdiMapping.h"
 #include "GdiObject.h"
+#include "MetafileBudget.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -16,7 +17,9 @@ class QPainter;
 // A Windows drawing context played onto a QPainter: the state that metafile
 // records set and the drawing they do, in logical coordinates. Shapes are
 // drawn without antialiasing, as Windows draws them. Text needs a
-// QGuiApplication; without one it is left out.
+// QGuiApplication; without one it is left out. Every shape is paid for from
+// the budget first, widened by its pen; once the budget is spent nothing
+// more is drawn, and the player refuses the picture.
 class MetafileCanvas
 {
 public:
@@ -28,6 +31,7 @@ public:
     MetafileCanvas(QPainter &painter, const QTransform &deviceToPicture, const GdiMapping &mapping);
 
     GdiMapping &mapping() { return m_state.mapping; }
+    MetafileBudget &budget() { return m_budget; }
     void setBackgroundMode(quint32 mode) { m_state.backgroundMode = mode; }
     void setBackgroundColor(QColor color) { m_state.backgroundColor = color; }
     void setTextColor(QColor color) { m_state.textColor = color; }
@@ -83,9 +87,21 @@ private:
     Qt::FillRule fillRule() const;
     // Sets the painter up for a shape: transform, pen, brush when filled.
     void prepare(bool filled);
+    // Pays for a shape whose outline joins 'points' (logical), closed when
+    // 'closed', and which is filled when 'filled'; an unfilled outline is
+    // drawn with the pen only. False when the budget is spent and the shape
+    // must not be drawn.
+    bool afford(const QPolygonF &points, bool closed, bool filled);
+    // The same for a box outlined with the pen and filled.
+    bool affordBox(const QRectF &box);
+    // Pays for filling 'box' (logical) without an outline.
+    bool affordFill(const QRectF &box);
+    // Pays for painting 'box' in picture pixels.
+    bool affordOnPicture(const QRectF &box);
 
     QPainter &m_painter;
     QTransform m_deviceToPicture;
     State m_state;
     std::vector<State> m_saved;
+    MetafileBudget m_budget;
 };

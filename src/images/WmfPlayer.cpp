@@ -415,8 +415,11 @@ PictureResult WmfPlayer::read(QByteArrayView data)
     MetafileCanvas canvas(painter, QTransform(), mapping);
     WmfPlayer player(canvas, metafile.objectCount);
     for (const Record &record : metafile.records) {
+        canvas.budget().spendRecord();
         if (const QString error = player.play(record.function, record.parameters); !error.isEmpty())
             return PictureResult::fromError(error);
+        if (canvas.budget().isSpent())
+            return PictureResult::fromError(canvas.budget().error());
     }
     painter.end();
     return PictureResult::fromImage(picture);

@@ -24,7 +24,8 @@ class LittleEndianReader;
 // RestoreDC. Other records are skipped.
 //
 // Refused: a record whose size runs past the data or is too short for its
-// fields, a damaged bitmap, a file without its end record. Object numbers
+// fields, a damaged bitmap, a file without its end record, a file that
+// takes more work to draw than MetafileBudget allows. Object numbers
 // outside the table are ignored.
 class WmfPlayer
 {

@@ -9,6 +9,7 @@
 #include "StatusPanels.h"
 #include "StoredColor.h"
 #include "Wallpaper.h"
+#include "WallpaperLoader.h"
 #include "dxfColorButton.h"
 
 #include <QApplication>
@@ -124,6 +125,15 @@ void TfrmConfig::buildAppearancePage()
     btnApply->setFont(dialogFont());
     connect(btnApply, &TdxfColorButton::clicked, this, reportingErrors(this, &TfrmConfig::btnApplyClick));
 
+    m_previewLoader = new WallpaperLoader(this);
+    connect(m_previewLoader, &WallpaperLoader::loaded, this, &TfrmConfig::previewLoaded);
+    connect(m_previewLoader, &WallpaperLoader::failed, this,
+        [](const QString &, const QString &message) { showErrorBox(message); });
+    m_applyLoader = new WallpaperLoader(this);
+    connect(m_applyLoader, &WallpaperLoader::loaded, this, &TfrmConfig::applyAppearance);
+    connect(m_applyLoader, &WallpaperLoader::failed, this,
+        [this](const QString &, const QString &message) { applyFailed(message); });
+
     CD = new QColorDialog(this);
     OPD = new QFileDialog(this);
     OPD->setWindowTitle(QStringLiteral("Select a Wallpaper Graphic"));
@@ -183,11 +193,20 @@ void TfrmConfig::ShowWallpaperPreview(const QString &fileName)
 {
     txtWallpaper->clear();
     if (fileExists(fileName)) {
-        setPreviewPicture(loadWallpaper(fileName));
-        txtWallpaper->setText(fileName);
-    } else {
-        setPreviewPicture(m_main.backgroundPicture());
+        // Named once its picture is there, after the clearing above: a file
+        // that cannot be read is never named.
+        m_previewLoader->load(fileName);
+        return;
     }
+    m_previewLoader->cancel();
+    setPreviewPicture(m_main.backgroundPicture());
+    CenterPreview();
+}
+
+void TfrmConfig::previewLoaded(const QString &fileName, const QImage &picture)
+{
+    setPreviewPicture(picture);
+    txtWallpaper->setText(fileName);
     CenterPreview();
 }
 
@@ -241,6 +260,8 @@ void TfrmConfig::btnWallpaperClick()
 
 void TfrmConfig::txtWallpaperChange()
 {
+    // The learner's own name wins over a picture still being read.
+    m_previewLoader->cancel();
     if (txtWallpaper->text().isEmpty())
         imgPreview->clear();
     ConfigChanged = true;
@@ -252,7 +273,22 @@ void TfrmConfig::btnApplyClick()
     if (fileExists(fileName)) {
         // Read before anything changes: a picture that cannot be read leaves
         // the wallpaper, its name and the colours as they were.
-        const QImage picture = loadWallpaper(fileName);
+        m_applyLoader->load(fileName);
+        return;
+    }
+    m_applyLoader->cancel();
+    applyAppearance(fileName, QImage());
+}
+
+void TfrmConfig::applyFailed(const QString &message)
+{
+    m_closeWhenApplied = false;
+    showErrorBox(message);
+}
+
+void TfrmConfig::applyAppearance(const QString &fileName, const QImage &picture)
+{
+    if (!picture.isNull()) {
         m_main.WallpaperFile = fileName;
         m_main.setBackgroundPicture(picture);
     } else {
@@ -272,4 +308,8 @@ void TfrmConfig::btnApplyClick()
     m_main.btnNext->setTextColor(m_main.textColour());
     setDialogColours(m_previewColour, m_previewTextColour);
     repaint();
+    if (m_closeWhenApplied) {
+        m_closeWhenApplied = false;
+        QDialog::done(Accepted);
+    }
 }

@@ -13,6 +13,7 @@
 #include "Settings.h"
 #include "StatusPanels.h"
 #include "Wallpaper.h"
+#include "WallpaperLoader.h"
 #include "Windows1252.h"
 #include "dxfColorButton.h"
 
@@ -199,6 +200,7 @@ void TfrmConfig::FormShow()
 {
     LoadSelection();
     ConfigChanged = false;
+    m_closeWhenApplied = false;
     m_main.hide();
     SetPreviewColor(m_colour);
     SetPreviewTextColor(m_textColour);
@@ -283,6 +285,10 @@ bool TfrmConfig::FormCloseQuery(bool ok)
         StoreSelection();
         m_main.RebuildAnswerLists();
         btnApplyClick();
+        // A picture still being read closes the dialog once it is applied,
+        // or leaves it open with its error.
+        m_closeWhenApplied = m_applyLoader->isLoading();
+        return !m_closeWhenApplied;
     }
     return true;
 }

@@ -20,6 +20,7 @@ class StatusPanels;
 class TdxfColorButton;
 class TfrmGroups;
 class TfrmMain;
+class WallpaperLoader;
 
 // The configuration dialog: a periodic-table grid of toggles that chooses the
 // elements the drill may ask, and a page for the windows' colours and
@@ -91,9 +92,10 @@ public:
     void CenterPreview();
 
     // Carries the preview's colours and the file named in txtWallpaper over
-    // to the main window and this dialog. A file that exists but cannot be
-    // read throws its reader's message, leaving the pictures and colours as
-    // they were.
+    // to the main window and this dialog. A file that exists is read first,
+    // on a worker thread: once its picture arrives everything is carried
+    // over; if it cannot be read, its reader's message shows in the error box
+    // and the pictures and colours stay as they were.
     void btnApplyClick();
 
     // OK runs the close query, which may refuse; any other result closes.
@@ -126,6 +128,11 @@ private:
     void SetPreviewTextColor(int textColour);
     void setPreviewPicture(const QImage &picture);
     void ShowWallpaperPreview(const QString &fileName);
+    void previewLoaded(const QString &fileName, const QImage &picture);
+    // Carries the wallpaper 'fileName' with its picture, and the colours,
+    // over to the main window and this dialog.
+    void applyAppearance(const QString &fileName, const QImage &picture);
+    void applyFailed(const QString &message);
     void btnFormColorClick();
     void btnTextColorClick();
     void btnWallpaperClick();
@@ -141,4 +148,8 @@ private:
     int m_textColour = 0;
     int m_previewColour = 0;
     int m_previewTextColour = 0;
+    WallpaperLoader *m_previewLoader = nullptr;
+    WallpaperLoader *m_applyLoader = nullptr;
+    // OK waits for the picture being applied, and closes once it is.
+    bool m_closeWhenApplied = false;
 };

@@ -22,6 +22,7 @@
 #include "TrackBar.h"
 #include "UtilsU.h"
 #include "Wallpaper.h"
+#include "WallpaperLoader.h"
 #include "Windows1252.h"
 #include "dxfCheckBox.h"
 #include "dxfColorButton.h"
@@ -403,6 +404,19 @@ void TfrmMain::FormCreate()
     reportingErrors([this] { LoadSettings(); });
     RebuildAnswerLists();
     ClearWallpaper();
+    // The wallpaper comes after the window has shown in its colour; a file
+    // chosen meanwhile wins over the one that was being read.
+    m_wallpaperLoader = new WallpaperLoader(this);
+    connect(m_wallpaperLoader, &WallpaperLoader::loaded, this,
+        [this](const QString &file, const QImage &picture) {
+            if (file == WallpaperFile)
+                setBackgroundPicture(picture);
+        });
+    connect(m_wallpaperLoader, &WallpaperLoader::failed, this,
+        [this](const QString &file, const QString &message) {
+            if (file == WallpaperFile)
+                showErrorBox(message);
+        });
     trkFlashChange();
 }
 
@@ -723,7 +737,7 @@ void TfrmMain::FormShow()
     if (txtResponse && txtResponse->isVisible())
         txtResponse->setFocus();
     if (QFileInfo(WallpaperFile).isFile())
-        setBackgroundPicture(loadWallpaper(WallpaperFile));
+        m_wallpaperLoader->load(WallpaperFile);
     btnNext->setColor(windowColour());
     btnNext->setTextColor(textColour());
 }

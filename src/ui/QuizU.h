@@ -28,6 +28,7 @@ class ShowHelpPage;
 class StatusPanels;
 class TdxfCheckBox;
 class TdxfColorButton;
+class WallpaperLoader;
 
 // The main window: the learner practises here, from question to question.
 // It wires the controls to the quiz core; the rules of the drill live there.
@@ -172,4 +173,5 @@ private:
     bool m_resultStored = false;
     QPointer<QWidget> m_configDialog;
     QPointer<StatusPanels> m_configStatusBar;
+    WallpaperLoader *m_wallpaperLoader = nullptr;
 };

@@ -1,10 +1,6 @@
 #include "Wallpaper.h"
 
-#include "PictureRegistry.h"
-
 #include <QPainter>
-
-#include <stdexcept>
 
 void PaintWallpaper(
     QPainter &painter, const QRect &clientRect, const QImage &picture, const QColor &windowColour)
@@ -22,12 +18,4 @@ void PaintWallpaper(
     QBrush tiles(picture);
     tiles.setTransform(QTransform::fromTranslate(clientRect.left(), clientRect.top()));
     painter.fillRect(clientRect, tiles);
-}
-
-QImage loadWallpaper(const QString &fileName)
-{
-    const PictureResult result = readPicture(fileName);
-    if (!result.isOk())
-        throw std::runtime_error(result.error().toStdString());
-    return result.image();
 }

@@ -27,6 +27,22 @@ QByteArray with32(QByteArray data, qsizetype at, quint32 value)
 const QColor RunRed(255, 0, 0);
 const QColor RunBlue(0, 0, 255);
 
+// A bitmap of width x height in 8-bit run-length coding, its colour 0 red,
+// 1 blue.
+QByteArray runLengthFile(qint32 width, qint32 height, const QByteArray &pixels)
+{
+    LittleEndianWriter palette;
+    palette.u32(0x00FF0000).u32(0x000000FF); // red, blue as blue-green-red-0
+    for (int i = 2; i < 256; ++i)
+        palette.u32(0);
+    const quint32 pixelOffset = 14 + 40 + quint32(palette.data().size());
+    LittleEndianWriter file;
+    file.bytes("BM").u32(pixelOffset + quint32(pixels.size())).u32(0).u32(pixelOffset);
+    file.u32(40).s32(width).s32(height).u16(1).u16(8).u32(1).u32(quint32(pixels.size()));
+    file.u32(2835).u32(2835).u32(256).u32(0);
+    return file.bytes(palette.data()).bytes(pixels).data();
+}
+
 // A 16 x 4 bitmap in 8-bit run-length coding: each row one run, red and
 // blue by turns from the top, each ended by an end-of-row code.
 QByteArray runLengthBmp(bool endOfBitmap = true)
@@ -37,16 +53,7 @@ QByteArray runLengthBmp(bool endOfBitmap = true)
         pixels.u8(Width).u8(row % 2).u8(0).u8(0);
     if (endOfBitmap)
         pixels.u8(0).u8(1);
-    LittleEndianWriter palette;
-    palette.u32(0x00FF0000).u32(0x000000FF); // red, blue as blue-green-red-0
-    for (int i = 2; i < 256; ++i)
-        palette.u32(0);
-    const quint32 pixelOffset = 14 + 40 + quint32(palette.data().size());
-    LittleEndianWriter file;
-    file.bytes("BM").u32(pixelOffset + quint32(pixels.data().size())).u32(0).u32(pixelOffset);
-    file.u32(40).s32(Width).s32(Height).u16(1).u16(8).u32(1).u32(quint32(pixels.data().size()));
-    file.u32(2835).u32(2835).u32(256).u32(0);
-    return file.bytes(palette.data()).bytes(pixels.data()).data();
+    return runLengthFile(Width, Height, pixels.data());
 }
 
 void expectRefused(const PictureResult &result, const char *textInMessage)
@@ -108,6 +115,32 @@ TEST(BmpReader, DecodesRunLengthCodedPixels)
         for (int y = 0; y < 4; ++y)
             EXPECT_TRUE(isNear(result.image().pixel(7, y), y % 2 ? RunBlue : RunRed, 0)) << "row " << y;
     }
+}
+
+// Made by ImageMagick: a run and an end-of-row code a row, and the end of
+// the bitmap.
+TEST(BmpReader, DecodesARunLengthFileOfAnotherProgram)
+{
+    const PictureResult result = readBmp(testFile("imagemagick-rle8.bmp"));
+    ASSERT_TRUE(result.isOk()) << result.error().toStdString();
+    EXPECT_EQ(result.image().size(), QSize(96, 64));
+    EXPECT_TRUE(hasQuadrants(result.image(), 0));
+}
+
+// Each about sixty bytes claiming 16384 x 4096 pixels, which runs of 255
+// pixels a record would take 520 kB to paint: the escapes that end the
+// bitmap or jump over rows reach the last row without painting it.
+TEST(BmpReader, RefusesRunLengthDataTooShortToPaintThePictureItClaims)
+{
+    LittleEndianWriter endsAtOnce;
+    endsAtOnce.u8(255).u8(1).u8(0).u8(0).u8(0).u8(1);
+    LittleEndianWriter jumps;
+    for (int i = 0; i < 16; ++i)
+        jumps.u8(0).u8(2).u8(0).u8(255); // move down 255 rows
+    jumps.u8(0).u8(1);
+    for (const QByteArray &pixels : {endsAtOnce.data(), jumps.data()})
+        expectRefused(
+            readBmp(runLengthFile(16384, 4096, pixels)), "claims 16384 x 4096 pixels but holds only");
 }
 
 TEST(BmpReader, RefusesRunLengthCodingThatEndsEarly)

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QList>
 
 #include <gtest/gtest.h>
 
@@ -21,15 +22,45 @@ bool everyPixelIsOpaque(const QImage &image)
     return true;
 }
 
-// Offset of the width and height in the first start-of-frame marker.
+// Offset of the width and height in the first start-of-frame marker, of a
+// Huffman-coded (C0 to C2) or arithmetic-coded (C9, CA) file.
 qsizetype frameSizeOffset(const QByteArray &jpeg)
 {
     for (qsizetype i = 0; i + 1 < jpeg.size(); ++i) {
         const uchar marker = uchar(jpeg[i + 1]);
-        if (uchar(jpeg[i]) == 0xFF && marker >= 0xC0 && marker <= 0xC2)
+        if (uchar(jpeg[i]) == 0xFF &&
+            ((marker >= 0xC0 && marker <= 0xC2) || marker == 0xC9 || marker == 0xCA))
             return i + 5; // marker, length, precision
     }
     return -1;
+}
+
+// Where each start-of-scan marker is.
+QList<qsizetype> scanStarts(const QByteArray &jpeg)
+{
+    QList<qsizetype> starts;
+    for (qsizetype i = jpeg.indexOf("\xFF\xDA"); i >= 0; i = jpeg.indexOf("\xFF\xDA", i + 2))
+        starts.append(i);
+    return starts;
+}
+
+const QByteArray EndMarker("\xFF\xD9");
+
+// Cut in the middle of the longest stretch between two scans' starts (or the
+// last scan's start and the end), which is entropy-coded data, and closed
+// with an end marker, as a file cut short and mended by a careless program.
+QByteArray cutInsideAScanAndClosed(const QByteArray &jpeg)
+{
+    QList<qsizetype> bounds = scanStarts(jpeg);
+    bounds.append(jpeg.size() - EndMarker.size());
+    qsizetype cut = 0, longest = 0;
+    for (qsizetype i = 0; i + 1 < bounds.size(); ++i) {
+        if (bounds[i + 1] - bounds[i] > longest) {
+            longest = bounds[i + 1] - bounds[i];
+            cut = bounds[i] + longest / 2;
+        }
+    }
+    return jpeg.first(cut) + EndMarker;
 }
 
 QByteArray withFrameSize(QByteArray jpeg, int width, int height)
@@ -129,6 +160,105 @@ TEST(JpegReader, GivesLibjpegsMessageForAFileOfAnotherType)
     EXPECT_FALSE(result.isOk());
     EXPECT_TRUE(result.error().startsWith(QStringLiteral("The JPEG picture is damaged: Not a JPEG file")))
         << result.error().toStdString();
+}
+
+// Files made by cjpeg and jpegtran decode as they were made.
+TEST(JpegReader, DecodesFilesOfOtherProgramsInEveryCoding)
+{
+    for (const char *name : {"baseline.jpg", "progressive.jpg", "arithmetic.jpg", "restart.jpg"}) {
+        const PictureResult result = readJpeg(testFile(name));
+        ASSERT_TRUE(result.isOk()) << name << ": " << result.error().toStdString();
+        EXPECT_EQ(result.image().size(), QSize(128, 96)) << name;
+        EXPECT_TRUE(hasQuadrants(result.image(), 16)) << name;
+    }
+}
+
+struct DamageCase
+{
+    const char *name;
+    QByteArray (*damage)();
+    const char *message;
+    friend void PrintTo(const DamageCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class DamagedJpeg : public testing::TestWithParam<DamageCase>
+{
+};
+
+// libjpeg only warns of each of these and hands back a whole picture, grey,
+// striped or blurred where the data was bad.
+TEST_P(DamagedJpeg, IsRefusedAsDamaged)
+{
+    const PictureResult result = readJpeg(GetParam().damage());
+    EXPECT_FALSE(result.isOk());
+    EXPECT_TRUE(result.image().isNull());
+    EXPECT_TRUE(result.error().startsWith(QStringLiteral("The JPEG picture is damaged: ")))
+        << result.error().toStdString();
+    EXPECT_TRUE(result.error().contains(QLatin1String(GetParam().message))) << result.error().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedJpeg,
+    testing::Values(DamageCase {"SequentialCutAndClosed",
+                        [] { return cutInsideAScanAndClosed(testFile("baseline.jpg")); },
+                        "premature end of data segment"},
+        DamageCase {"ProgressiveCutAndClosed",
+            [] { return cutInsideAScanAndClosed(testFile("progressive.jpg")); },
+            "premature end of data segment"},
+        DamageCase {"ProgressiveClosedBeforeItsLastScan",
+            [] {
+                const QByteArray file = testFile("progressive.jpg");
+                return file.first(scanStarts(file).last()) + EndMarker;
+            },
+            "ends before its last scan"},
+        // Sixteen stuffed 0xFF bytes: more one bits in a row than any
+        // Huffman code has.
+        DamageCase {"CorruptBytesInItsScan",
+            [] {
+                const QByteArray file = testFile("baseline.jpg");
+                const qsizetype middle = (scanStarts(file).first() + file.size()) / 2;
+                QByteArray corrupt = file;
+                for (qsizetype i = 0; i < 16; ++i)
+                    corrupt.replace(middle + 2 * i, 2, QByteArray("\xFF\x00", 2));
+                return corrupt;
+            },
+            "bad Huffman code"},
+        DamageCase {"BytesBetweenScans",
+            [] {
+                QByteArray file = testFile("progressive.jpg");
+                return file.insert(scanStarts(file).at(3), QByteArray("\x12\x34\x56"));
+            },
+            "3 extraneous bytes before marker 0xda"},
+        DamageCase {"RestartMarkersOutOfOrder",
+            [] {
+                QByteArray file = testFile("restart.jpg");
+                const qsizetype second = file.indexOf("\xFF\xD1");
+                file[second + 1] = char(0xD5);
+                return file;
+            },
+            "found marker 0xd5 instead of RST1"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Arithmetic coding has no floor of bits a block: this real file codes its
+// 128 x 96 pixels in 279 bytes. Claiming 8191 x 8191 in them is a lie all
+// the same, refused at once instead of decoding garbage for seconds.
+TEST(JpegReader, RefusesAnArithmeticCodedHeaderClaimingMorePixelsThanItsBytesCanHold)
+{
+    const PictureResult result = readJpeg(withFrameSize(testFile("arithmetic.jpg"), 8191, 8191));
+    EXPECT_FALSE(result.isOk());
+    EXPECT_TRUE(result.error().contains(QStringLiteral("claims 8191 x 8191 pixels")))
+        << result.error().toStdString();
+}
+
+// 8000 x 8000 greys in 19 kB, made by cjpeg: its picture takes 244 MB and the
+// coefficients libjpeg keeps for its scans 122 MB more, past the limit.
+TEST(JpegReader, RefusesAProgressiveFileWhoseWorkingMemoryPassesTheLimit)
+{
+    const PictureResult result = readJpeg(testFile("progressive-8000.jpg"));
+    EXPECT_FALSE(result.isOk());
+    EXPECT_TRUE(result.image().isNull());
+    EXPECT_EQ(result.error(),
+        QStringLiteral("The JPEG picture of 8000 x 8000 pixels is stored in several scans, and decoding it "
+                       "would take more than the 256 MB a picture may take."));
 }
 
 } // namespace

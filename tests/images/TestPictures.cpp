@@ -10,6 +10,7 @@
 #include "WmfWriter.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -27,6 +28,13 @@ QImage quadrants(QSize size)
     painter.fillRect(
         halfWidth, halfHeight, size.width() - halfWidth, size.height() - halfHeight, QuadrantColors[3]);
     return image;
+}
+
+QByteArray testFile(const char *name)
+{
+    QFile file(QStringLiteral(TEST_FILES_DIR "/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
 }
 
 QByteArray encodeWithQt(const QImage &image, const char *format)

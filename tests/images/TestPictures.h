@@ -20,6 +20,10 @@ inline const std::array<QColor, 4> QuadrantColors {
 // to check pixel by pixel away from the edges.
 QImage quadrants(QSize size);
 
+// The file 'name' of tests/images/files, made by a program outside this
+// project; empty (and a failed expectation) when it is missing.
+QByteArray testFile(const char *name);
+
 // 'image' written by Qt's writer of 'format'.
 QByteArray encodeWithQt(const QImage &image, const char *format);
 

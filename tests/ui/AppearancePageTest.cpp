@@ -2,6 +2,7 @@
 #include "ModalWatcher.h"
 #include "PictureRegistry.h"
 #include "StandardPictureReaders.h"
+#include "WallpaperLoader.h"
 #include "dxfColorButton.h"
 
 #include <QColorDialog>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -39,6 +41,19 @@ protected:
     {
         openConfig();
         click(config().btnSkins);
+        waitForWallpapers();
+    }
+
+    // Pictures are read on a worker thread; waits until those asked for
+    // have arrived, or their errors have been shown.
+    void waitForWallpapers() const
+    {
+        const auto loaders = config().findChildren<WallpaperLoader *>();
+        ASSERT_FALSE(loaders.isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return std::ranges::none_of(loaders, &WallpaperLoader::isLoading); }, 5000));
+        // And lays out what the picture changed.
+        QCoreApplication::processEvents();
     }
 
     // A picture file beside the program, in a colour of its own.
@@ -69,11 +84,13 @@ protected:
         EXPECT_EQ(watcher.seen(), 1);
     }
 
-    // Presses Apply and returns the text of the message it showed, if any.
+    // Presses Apply and returns the text of the message it showed, if any,
+    // once the picture it reads has arrived.
     QString apply()
     {
         ModalWatcher watcher;
         click(config().btnApply);
+        waitForWallpapers();
         return watcher.lastText();
     }
 
@@ -218,7 +235,7 @@ class UnreadablePicture : public AppearancePage, public testing::WithParamInterf
 {
 };
 
-TEST_P(UnreadablePicture, ThrowsTheReadersMessageAndLeavesEverythingAsItWas)
+TEST_P(UnreadablePicture, ShowsTheReadersMessageAndLeavesEverythingAsItWas)
 {
     const QString old = writePicture(QStringLiteral("old.bmp"), {5, 5}, Qt::red);
     main->WallpaperFile = old;
@@ -229,15 +246,11 @@ TEST_P(UnreadablePicture, ThrowsTheReadersMessageAndLeavesEverythingAsItWas)
     writeBeside(QString::fromLatin1(GetParam().file), QByteArray("this is no picture at all"));
     typeWallpaper(bad);
 
-    // Called directly: through a click the error ends the click's event, and
-    // the application's error box shows it.
-    try {
-        config().btnApplyClick();
-        ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error &error) {
-        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QString::fromLatin1(GetParam().message)))
-            << error.what();
-    }
+    // The picture is read on a worker thread; its error comes back to the
+    // application's error box.
+    const QString shown = apply();
+    EXPECT_FALSE(shown.isEmpty()) << "the error box showed";
+    EXPECT_TRUE(shown.contains(QString::fromLatin1(GetParam().message))) << shown.toStdString();
     EXPECT_EQ(main->WallpaperFile, old);
     EXPECT_EQ(main->backgroundPicture().size(), QSize(5, 5));
     EXPECT_EQ(main->windowColour(), Green);
@@ -274,6 +287,7 @@ protected:
         });
         click(config().btnWallpaper);
         EXPECT_EQ(watcher.seen(), 1);
+        waitForWallpapers();
         return seen;
     }
 };
@@ -324,6 +338,7 @@ TEST_F(AppearancePage, PreviewSitsInTheMiddleOfItsBoxOrAtTheTopLeftWhenLarger)
     main->WallpaperFile = writePicture(QStringLiteral("large.bmp"), {300, 200}, Qt::blue);
     click(config().btnCancel);
     openConfig();
+    waitForWallpapers();
     EXPECT_EQ(config().imgPreview->geometry(), QRect(0, 0, 300, 200));
     EXPECT_TRUE(config().scrBox->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(config().scrBox->verticalScrollBar()->isVisible());

@@ -7,6 +7,7 @@
 #include "ProgramState.h"
 #include "QuizU.h"
 #include "RadioGroup.h"
+#include "SlowPicture.h"
 #include "StatusPanels.h"
 #include "dxfCheckBox.h"
 #include "dxfColorButton.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -522,6 +524,77 @@ TEST_F(MainWindow, WallpaperRepeatsFromTheTopLeftCornerBehindThePanels)
 
     window->ClearWallpaper();
     EXPECT_EQ(window->grab().toImage().pixelColor(0, 50), QColor(0, 128, 0));
+}
+
+class MainWindowWallpaper : public MainWindow
+{
+protected:
+    void SetUp() override
+    {
+        installSlowPictureReader();
+        MainWindow::SetUp();
+    }
+
+    // Shows the window again, which reads its wallpaper 'name', beside it.
+    void showWith(const QString &name)
+    {
+        window->hide();
+        window->WallpaperFile = appDir() + name;
+        window->show();
+    }
+
+    bool wallpaperArrived() const
+    {
+        return QTest::qWaitFor([this] { return !window->backgroundPicture().isNull(); }, 5000);
+    }
+};
+
+// The picture takes its reader 300 ms: the window shows in its colour at
+// once and keeps answering, then tiles the picture when it arrives.
+TEST_F(MainWindowWallpaper, ASlowPictureNeverKeepsTheWindowFromAnswering)
+{
+    writeBeside(QStringLiteral("wall.slow"), slowPictureFile());
+    window->ClearWallpaper();
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    showWith(QStringLiteral("wall.slow"));
+    EXPECT_LT(clock.elapsed(), SlowPictureMilliseconds / 2) << "showing waits for no picture";
+    EXPECT_EQ(window->grab().toImage().pixelColor(5, 50), Green) << "the colour shows meanwhile";
+    ASSERT_TRUE(wallpaperArrived());
+    EXPECT_GE(ticks, 5) << "the timer fired while the picture was read";
+    EXPECT_EQ(window->grab().toImage().pixelColor(5, 50), QColor(Qt::blue));
+}
+
+TEST_F(MainWindowWallpaper, ShowsAnUnreadablePictureInTheErrorBox)
+{
+    writeBeside(QStringLiteral("damaged.bmp"), "BM this is no picture");
+    window->ClearWallpaper();
+    QString caption;
+    ModalWatcher watcher([&](QWidget *modal) { caption = modal->windowTitle(); });
+    showWith(QStringLiteral("damaged.bmp"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.seen() == 1; }, 5000));
+    EXPECT_EQ(caption, QStringLiteral("Element Zembrel Plus"));
+    EXPECT_EQ(watcher.lastText(), QStringLiteral("The BMP picture is damaged: its header is not valid."));
+    EXPECT_TRUE(window->backgroundPicture().isNull());
+}
+
+// Another wallpaper chosen while the old one is read wins, as does none.
+TEST_F(MainWindowWallpaper, APictureArrivingLateNeverReplacesANewerChoice)
+{
+    writeBeside(QStringLiteral("old.slow"), slowPictureFile());
+    for (const bool another : {true, false}) {
+        showWith(QStringLiteral("old.slow"));
+        QImage chosen(4, 4, QImage::Format_RGB32);
+        chosen.fill(Qt::red);
+        window->WallpaperFile = another ? appDir() + QStringLiteral("new.bmp") : QString();
+        window->setBackgroundPicture(another ? chosen : QImage());
+        QTest::qWait(3 * SlowPictureMilliseconds);
+        EXPECT_EQ(window->backgroundPicture().size(), another ? QSize(4, 4) : QSize(0, 0)) << another;
+    }
 }
 
 TEST_F(MainWindow, OpenedOnTextBoxQuestionsTheBoxTakesTheKeysAndItsPlaceInTheTabOrder)

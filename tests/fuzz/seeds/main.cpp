@@ -10,6 +10,7 @@
 #include "EmfWriter.h"
 #include "GdiConstants.h"
 #include "GifWriter.h"
+#include "HeavyMetafiles.h"
 #include "JpegWriter.h"
 #include "LittleEndianReader.h"
 #include "LittleEndianWriter.h"
@@ -446,6 +447,19 @@ int main(int argc, char *argv[])
     for (const Seed &seed : Seeds) {
         const QString path = corpus.filePath(QString::fromLatin1(seed.path));
         if (!QDir().mkpath(QFileInfo(path).path()) || !save(path, seed.make()))
+            return 1;
+        std::printf("%s\n", qPrintable(path));
+    }
+    // The metafiles that ask for the most work, where they are small enough
+    // for the fuzzer to go on changing them.
+    constexpr qsizetype LargestSeed = 100 * 1024;
+    for (const HeavyMetafile &heavy : heavyMetafiles()) {
+        const QByteArray data = heavy.make();
+        const QString name = QString::fromLatin1(heavy.name);
+        const QString path = corpus.filePath(name.section(QLatin1Char('.'), -1) + QLatin1Char('/') + name);
+        if (data.size() > LargestSeed)
+            continue;
+        if (!save(path, data))
             return 1;
         std::printf("%s\n", qPrintable(path));
     }
