@@ -89,6 +89,11 @@ bool TShapedForm::startsMove(QPoint at) const
     return m_picture.valid(at) && (m_picture.pixel(at) & RGB_MASK) == (m_captionColor.rgb() & RGB_MASK);
 }
 
+bool TShapedForm::askSystemMove(QWindow *window)
+{
+    return window->startSystemMove();
+}
+
 void TShapedForm::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -103,9 +108,7 @@ void TShapedForm::mousePressEvent(QMouseEvent *event)
     }
     QWidget *target = window();
     QWindow *handle = target->windowHandle();
-    // The window system moves the window where it can; elsewhere the window
-    // follows the pointer here until the button is let go.
-    if (handle != nullptr && handle->startSystemMove())
+    if (handle != nullptr && askSystemMove(handle))
         return;
     m_moving = true;
     m_grabOffset = event->globalPosition().toPoint() - target->pos();

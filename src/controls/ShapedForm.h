@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QWindow;
+
 /// A picture placed on a window that can give the window the picture's
 /// outline. While `active`, the window loses its frame and title bar, keeps
 /// only the picture's pixels that are not of the key colour (the top-left
@@ -13,6 +15,11 @@
 /// widget's place in the window; later changes of either take effect at the
 /// next setActive(true). A picture with no pixel off the key colour leaves
 /// the window a frameless rectangle; an empty picture leaves it as it is.
+///
+/// Dragging: a left press on the picture (on a pixel of `captionColor` when
+/// `alwaysMove` is off) asks the window system to move the window with the
+/// pointer, as if its title bar had been grabbed. Where the window system
+/// cannot, the window follows the pointer here until the button is let go.
 ///
 /// The widget always takes its picture's size (105 × 105 without one).
 class TShapedForm : public QWidget
@@ -49,6 +56,11 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    /// Asks the window system to move `window` with the pointer until the
+    /// button is let go; false where it cannot. The one place where a drag
+    /// meets the window system, so that a test can stand in for it.
+    virtual bool askSystemMove(QWindow *window);
+
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

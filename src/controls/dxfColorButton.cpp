@@ -46,6 +46,12 @@ void TdxfColorButton::setColor(const QColor &color)
     update();
 }
 
+void TdxfColorButton::setColorValue(qint32 value)
+{
+    const auto bits = static_cast<quint32>(value);
+    setColor(QColor(bits & 0xFF, (bits >> 8) & 0xFF, (bits >> 16) & 0xFF));
+}
+
 void TdxfColorButton::setCaption(const QString &caption)
 {
     if (caption == m_caption)
@@ -114,7 +120,7 @@ void TdxfColorButton::click()
     if (!isEnabled())
         return;
     press();
-    release(true);
+    release(true, Qt::NoButton);
 }
 
 QSize TdxfColorButton::sizeHint() const
@@ -156,11 +162,24 @@ void TdxfColorButton::press()
     }
 }
 
-void TdxfColorButton::release(bool inside)
+void TdxfColorButton::release(bool inside, Qt::MouseButton reported)
+{
+    QPointer<TdxfColorButton> alive(this);
+    const bool armed = m_armed;
+    m_armed = false;
+    // The click and the report of the release come before the button moves,
+    // so whoever handles them sees the state the learner pressed.
+    if (armed && inside && isEnabled())
+        emit clicked();
+    if (alive && reported != Qt::NoButton)
+        emit mouseUp(reported);
+    if (alive && armed)
+        settle(inside);
+}
+
+void TdxfColorButton::settle(bool inside)
 {
     const bool enabled = isEnabled();
-    const bool fire = m_armed && inside && enabled;
-    m_armed = false;
     const bool wasDown = m_down;
     if (m_groupIndex == 0 || !inside) {
         // Letting go outside cancels the press; a latched button keeps its
@@ -184,8 +203,6 @@ void TdxfColorButton::release(bool inside)
         changed.checked = true;
         announce(this, changed);
     }
-    if (fire)
-        emit clicked();
 }
 
 void TdxfColorButton::pointerInside(bool inside)
@@ -215,6 +232,23 @@ bool TdxfColorButton::event(QEvent *event)
             }
         }
         return true;
+    }
+    // A disabled button still hears the mouse, to report it; its handlers
+    // keep it from pressing or clicking.
+    if (!isEnabled()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            mousePressEvent(static_cast<QMouseEvent *>(event));
+            return true;
+        case QEvent::MouseButtonDblClick:
+            mouseDoubleClickEvent(static_cast<QMouseEvent *>(event));
+            return true;
+        case QEvent::MouseButtonRelease:
+            mouseReleaseEvent(static_cast<QMouseEvent *>(event));
+            return true;
+        default:
+            break;
+        }
     }
     return QWidget::event(event);
 }
@@ -282,7 +316,19 @@ void TdxfColorButton::mousePressEvent(QMouseEvent *event)
 
 void TdxfColorButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double click is a press like the first.
+    // The window system sends the double click in place of the second press
+    // of the left button. It is reported as a double click and as a press,
+    // and is then the press it also is, report included.
+    if (event->button() == Qt::LeftButton && hitButton(event->position().toPoint())) {
+        QPointer<TdxfColorButton> alive(this);
+        if (isEnabled())
+            emit doubleClicked();
+        if (!alive)
+            return;
+        emit mouseDown(event->button());
+        if (!alive)
+            return;
+    }
     mousePressEvent(event);
 }
 
@@ -295,10 +341,9 @@ void TdxfColorButton::mouseMoveEvent(QMouseEvent *event)
 
 void TdxfColorButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    QPointer<TdxfColorButton> alive(this);
-    if (event->button() == Qt::LeftButton && m_armed)
-        release(hitButton(event->position().toPoint()));
-    if (alive)
+    if (event->button() == Qt::LeftButton)
+        release(hitButton(event->position().toPoint()), event->button());
+    else
         emit mouseUp(event->button());
 }
 
@@ -328,7 +373,7 @@ void TdxfColorButton::keyReleaseEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Space) {
         if (!event->isAutoRepeat() && m_armed)
-            release(true);
+            release(true, Qt::NoButton);
         return;
     }
     QWidget::keyReleaseEvent(event);

@@ -15,15 +15,25 @@
 ///
 /// Pressing: the face shows pressed while the left button is held over it,
 /// up again while the pointer is outside, pressed again when it comes back.
-/// A release over the button clicks it; a release outside does not. Space on
-/// the focused button presses it and its release clicks. The button is no tab
-/// stop and draws no focus mark, but takes the focus when given it by code.
-/// Enter is left to the window.
+/// A release over the button clicks it; a release outside does not. At the
+/// release, clicked() comes first, then mouseUp(), and only then does the
+/// button latch, let go or come up, so a click handler still sees the old
+/// `down`. A double click clicks twice and reports doubleClicked() once; its
+/// second press reports mouseDown() twice, once as the double click and once
+/// as the press it also is.
+///
+/// Keyboard: Space on the focused button presses it and its release clicks,
+/// the way a focused push button answers Space on the desktop. The button is
+/// no tab stop and draws no focus mark, but takes the focus when given it by
+/// code. Enter is left to the window.
+///
+/// Disabled: the button neither presses nor clicks, and draws its caption
+/// engraved in the palette's Light and Dark colours; it still reports
+/// mouseDown() and mouseUp().
 ///
 /// Colours: `color` is the face's base colour (white at first), `textColor`
 /// the caption's (the palette's ButtonText, the parent's unless set). The
-/// font is the widget's font. A disabled button draws its caption engraved
-/// in the palette's Light and Dark colours and does not press.
+/// font is the widget's font.
 ///
 /// Hints: the control shows no tooltip; its statusTip is for the window's
 /// status bar.
@@ -52,6 +62,10 @@ public:
     /// Base colour of the face, taken as plain RGB (alpha ignored).
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
+    /// The base colour as the settings keep a colour: red + 256 × green +
+    /// 65536 × blue. The top byte is ignored, so a value naming one of the
+    /// desktop's own colours is not looked up; its low bytes are the colour.
+    void setColorValue(qint32 value);
 
     /// The caption, lines separated by "\n"; empty means no lines.
     QString caption() const { return m_caption; }
@@ -86,16 +100,19 @@ public:
     /// Whether `point`, in the button's coordinates, lies on the button.
     bool hitButton(QPoint point) const;
 
-    /// What a click of the left button inside does: press, release (latching
-    /// or releasing by the group's rules) and clicked(). Nothing when
+    /// What a click of the left button inside does: press, clicked(), then
+    /// release (latching or releasing by the group's rules). Nothing when
     /// disabled.
     void click();
 
     QSize sizeHint() const override;
 
 signals:
-    /// A completed click, after any change of `down`. Never when disabled.
+    /// A completed click, before `down` changes. Never when disabled.
     void clicked();
+    /// A double click of the left button, between its two clicks. Never when
+    /// disabled.
+    void doubleClicked();
     void mouseDown(Qt::MouseButton button);
     void mouseUp(Qt::MouseButton button);
 
@@ -115,7 +132,8 @@ protected:
 
 private:
     void press();
-    void release(bool inside);
+    void release(bool inside, Qt::MouseButton reported);
+    void settle(bool inside);
     void pointerInside(bool inside);
     void showDown(bool shown);
 

@@ -12,17 +12,19 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The makers' details. The addresses are reserved example domains.
+// The makers' details. The addresses are of a reserved example domain, and
+// short enough to fit their labels in each stand-in for Arial.
 const char *const MakerName = "Zembrel Project";
 const char *const Credit = "by the Zembrel team";
 const char *const PostalAddress = "Zembrel Project\n1 Element Row\nPeriodic Town";
-const char *const EmailAddress = "zembrel@example.org";
-const char *const WebAddress = "https://www.example.org/zembrel/";
+const char *const EmailAddress = "info@example.org";
+const char *const WebAddress = "https://example.org";
 
 QFont arial(int pixelSize)
 {
@@ -51,6 +53,18 @@ void makeLink(QLabel *label, QObject *filter)
     label->installEventFilter(filter);
 }
 
+// The frame the window manager puts around `window`, or none while it shows
+// no frame.
+QMargins frameOf(const QWidget *window)
+{
+    if (window == nullptr || !window->isVisible())
+        return {};
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+        outer.bottom() - inner.bottom()};
+}
+
 } // namespace
 
 TAboutBox::TAboutBox(QWidget *parent)
@@ -61,6 +75,9 @@ TAboutBox::TAboutBox(QWidget *parent)
     setFixedSize(236, 263);
     setFont(arial(11));
     setHelpContext(this, HelpContext::AboutBox);
+    // Hints show as tips here: the main window's status bar lies behind the
+    // box, and only the box takes input while it is open.
+    setProperty("ShowHint", true);
 
     const QString title = QApplication::applicationName() + QLatin1Char(' ');
     lblShadow = makeLabel(this, title, QRect(52, 8, 0, 22));
@@ -118,15 +135,26 @@ TAboutBox::TAboutBox(QWidget *parent)
     for (QLabel *link : {imgEmail, lblEmail, imgWWW, lblWWW})
         makeLink(link, this);
     for (QLabel *mail : {imgEmail, lblEmail})
-        mail->setStatusTip(QStringLiteral("email"));
+        mail->setToolTip(QStringLiteral("email"));
     for (QLabel *web : {imgWWW, lblWWW})
-        web->setStatusTip(QStringLiteral("Visit the %1 home page").arg(QString::fromLatin1(MakerName)));
+        web->setToolTip(QStringLiteral("Visit the %1 home page").arg(QString::fromLatin1(MakerName)));
 
     btnOk = new QPushButton(QIcon(programPixmap("ok"_L1)), QStringLiteral("&OK"), this);
     btnOk->setGeometry(6, 227, 224, 26);
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     // Escape already rejects a dialog, which closes it like OK does.
+
+    // The box stands in the middle of the desktop, frame and all, wherever
+    // its owner is. It has no frame until it shows; its owner's, made by the
+    // same window manager, stands in for it. The box is placed by its inside,
+    // which every window system takes the same way.
+    const QMargins frame = frameOf(parent != nullptr ? parent->window() : nullptr);
+    const QSize outer = size().grownBy(frame);
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint corner(desktop.x() + (desktop.width() - outer.width()) / 2,
+        desktop.y() + (desktop.height() - outer.height()) / 2);
+    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
 }
 
 void TAboutBox::lblEmailClick()

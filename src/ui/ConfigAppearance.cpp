@@ -304,7 +304,7 @@ void TfrmConfig::applyAppearance(const QString &fileName, const QImage &picture)
         imgPreview->clear();
     }
     m_main.setColourValues(m_previewColour, m_previewTextColour);
-    m_main.btnNext->setColor(m_main.windowColour());
+    m_main.btnNext->setColorValue(m_previewColour);
     m_main.btnNext->setTextColor(m_main.textColour());
     setDialogColours(m_previewColour, m_previewTextColour);
     repaint();

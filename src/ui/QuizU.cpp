@@ -738,7 +738,7 @@ void TfrmMain::FormShow()
         txtResponse->setFocus();
     if (QFileInfo(WallpaperFile).isFile())
         m_wallpaperLoader->load(WallpaperFile);
-    btnNext->setColor(windowColour());
+    btnNext->setColorValue(m_windowColourValue);
     btnNext->setTextColor(textColour());
 }
 

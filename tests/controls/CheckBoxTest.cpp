@@ -7,6 +7,7 @@
 #include "dxfRes.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -259,6 +260,35 @@ TEST_F(CheckBoxTest, WithoutTheStripBoxesShowTheirCaptionAndAutoSizeTakesNoBox)
     EXPECT_TRUE(containsColor(seen, seen.rect(), plain->textColor()));
 }
 
+// The looks of the strip in place whose states a learner could not tell
+// apart, one line each: the cells are compared as they show, over a colour
+// of the program's windows.
+QStringList indistinctCells()
+{
+    const struct
+    {
+        dxfRes::CellKind first;
+        dxfRes::CellKind second;
+        const char *fault;
+    } pairs[] = {
+        {dxfRes::Unchecked, dxfRes::Checked, "checked looks unchecked"},
+        {dxfRes::Checked, dxfRes::CheckedDisabled, "checked looks the same disabled"},
+        {dxfRes::Unchecked, dxfRes::UncheckedDisabled, "unchecked looks the same disabled"},
+    };
+    QStringList faults;
+    for (int style = 1; style <= dxfRes::lookCount(); ++style) {
+        const auto seen = [style](dxfRes::CellKind kind) {
+            return composedOver(dxfRes::cell(style, kind), QColor(0x00, 0x80, 0x00));
+        };
+        for (const auto &pair : pairs) {
+            const QImage first = seen(pair.first);
+            if (sameArea(first, first.rect(), seen(pair.second)))
+                faults << QStringLiteral("style %1: %2").arg(style).arg(QLatin1String(pair.fault));
+        }
+    }
+    return faults;
+}
+
 TEST(CheckBoxStrip, ShippedStripHasFourteenLooksOfFourSquareCellsOnATransparentKey)
 {
     ASSERT_EQ(dxfRes::lookCount(), 14);
@@ -270,12 +300,24 @@ TEST(CheckBoxStrip, ShippedStripHasFourteenLooksOfFourSquareCellsOnATransparentK
             ASSERT_EQ(cell.size(), QSize(18, 18)) << "style " << style << " cell " << kind;
             EXPECT_EQ(qAlpha(cell.pixel(0, 17)), 0) << "style " << style << " cell " << kind;
         }
-        EXPECT_NE(dxfRes::cell(style, dxfRes::Unchecked), dxfRes::cell(style, dxfRes::Checked)) << style;
-        EXPECT_NE(dxfRes::cell(style, dxfRes::Checked), dxfRes::cell(style, dxfRes::CheckedDisabled))
-            << style;
     }
+    EXPECT_EQ(indistinctCells(), QStringList());
     EXPECT_TRUE(dxfRes::cell(15, dxfRes::Unchecked).isNull());
     EXPECT_TRUE(dxfRes::cell(0, dxfRes::Unchecked).isNull());
+}
+
+TEST(CheckBoxStrip, ALookWhoseCheckedCellCopiesTheUncheckedOneIsTold)
+{
+    const QImage shipped = PixelPicture::fromResource(QStringLiteral(":/controls/checkbox"));
+    QImage copied = shipped.convertToFormat(QImage::Format_RGB32);
+    const int side = copied.height();
+    QPainter(&copied).drawImage(QPoint((4 * 2 + dxfRes::Checked) * side, 0),
+        copied.copy((4 * 2 + dxfRes::Unchecked) * side, 0, side, side));
+    dxfRes::replaceStrip(copied);
+    const QStringList faults = indistinctCells();
+    dxfRes::replaceStrip(shipped);
+
+    EXPECT_EQ(faults, QStringList({"style 3: checked looks unchecked"}));
 }
 
 TEST(CheckBoxStrip, IllShapedStripsLeaveNoLooks)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -99,15 +100,104 @@ TEST_F(ColorButtonTest, PlainButtonClicksAndComesBackUp)
     EXPECT_FALSE(plain->isShownDown());
 }
 
+// Writes every signal of `button` into `heard` by a short name, in order.
+void recordSignals(TdxfColorButton *button, QStringList &heard)
+{
+    QObject::connect(button, &TdxfColorButton::mouseDown, button, [&heard] { heard << "down"; });
+    QObject::connect(button, &TdxfColorButton::clicked, button, [&heard] { heard << "click"; });
+    QObject::connect(button, &TdxfColorButton::doubleClicked, button, [&heard] { heard << "double"; });
+    QObject::connect(button, &TdxfColorButton::mouseUp, button, [&heard] { heard << "up"; });
+}
+
 TEST_F(ColorButtonTest, DoubleClickGivesTwoClicks)
 {
     TdxfColorButton *plain = button("Plain");
     QSignalSpy clicks(plain, &TdxfColorButton::clicked);
+    QStringList heard;
+    recordSignals(plain, heard);
 
     doubleClick(plain, centre);
 
     EXPECT_EQ(clicks.count(), 2);
+    // The double click stands for the second press: it is reported as a
+    // double click and as a press, then handled as the press it also is.
+    EXPECT_EQ(heard, QStringList({"down", "click", "up", "double", "down", "down", "click", "up"}));
+    EXPECT_FALSE(plain->isShownDown());
 }
+
+TEST_F(ColorButtonTest, DoubleClickOfAnotherButtonIsOnlyReportedAsItsPress)
+{
+    TdxfColorButton *plain = button("Plain");
+    QStringList heard;
+    recordSignals(plain, heard);
+
+    for (const int type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+             QEvent::MouseButtonRelease})
+        sendMouse(plain, type, centre, Qt::RightButton,
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::RightButton);
+
+    EXPECT_EQ(heard, QStringList({"down", "up", "down", "up"}));
+    EXPECT_FALSE(plain->isShownDown());
+}
+
+// The ways the learner clicks a button: the mouse, Space on the focused
+// button, and a screen reader's press (click()).
+struct ClickWay
+{
+    const char *name;
+    void (*click)(TdxfColorButton *);
+};
+
+void PrintTo(const ClickWay &way, std::ostream *out)
+{
+    *out << way.name;
+}
+
+class ClickOrderTest : public testing::TestWithParam<ClickWay>
+{
+};
+
+TEST_P(ClickOrderTest, ClickComesBeforeTheGroupMoves)
+{
+    QWidget window;
+    window.resize(300, 100);
+    auto *skins = new TdxfColorButton(&window);
+    auto *elements = new TdxfColorButton(&window);
+    elements->move(150, 0);
+    for (TdxfColorButton *page : {skins, elements})
+        page->setGroupIndex(-1);
+    elements->setDown(true);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QStringList seen;
+    const auto look = [&](const char *when) {
+        seen << QStringLiteral("%1: skins %2, elements %3")
+                    .arg(QLatin1String(when), skins->isDown() ? "down" : "up",
+                        elements->isDown() ? "down" : "up");
+    };
+    QObject::connect(skins, &TdxfColorButton::clicked, skins, [&] { look("click"); });
+    QObject::connect(skins, &TdxfColorButton::mouseUp, skins, [&] { look("mouse up"); });
+
+    GetParam().click(skins);
+    look("after");
+
+    EXPECT_EQ(seen.first(), QStringLiteral("click: skins up, elements down"));
+    EXPECT_EQ(seen.last(), QStringLiteral("after: skins down, elements up"));
+    for (const QString &step : seen)
+        EXPECT_TRUE(step.startsWith("after") || step.endsWith("skins up, elements down"))
+            << step.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClickOrderTest,
+    testing::Values(
+        ClickWay {"Mouse", [](TdxfColorButton *b) { QTest::mouseClick(b, Qt::LeftButton, {}, centre); }},
+        ClickWay {"Space",
+            [](TdxfColorButton *b) {
+                b->setFocus();
+                QTest::keyClick(b, Qt::Key_Space);
+            }},
+        ClickWay {"ScreenReader", [](TdxfColorButton *b) { b->click(); }}),
+    [](const testing::TestParamInfo<ClickWay> &info) { return std::string(info.param.name); });
 
 TEST_F(ColorButtonTest, ClicksOutsideTheEllipseAreIgnored)
 {
@@ -205,13 +295,42 @@ TEST_F(ColorButtonTest, ButtonReleasedByCodeDoesNotComeBackPressedUnderThePointe
 TEST_F(ColorButtonTest, DisabledButtonNeitherPressesNorClicks)
 {
     TdxfColorButton *off = button("Off");
-    off->setEnabled(false);
-    QSignalSpy clicks(off, &TdxfColorButton::clicked);
+    TdxfColorButton *grouped = button("Grouped", 5);
+    for (TdxfColorButton *disabled : {off, grouped}) {
+        disabled->setEnabled(false);
+        QSignalSpy clicks(disabled, &TdxfColorButton::clicked);
+        QSignalSpy doubles(disabled, &TdxfColorButton::doubleClicked);
+        QSignalSpy downs(disabled, &TdxfColorButton::mouseDown);
+        QSignalSpy ups(disabled, &TdxfColorButton::mouseUp);
 
-    QTest::mouseClick(off, Qt::LeftButton, {}, centre);
-    off->click();
+        QTest::mousePress(disabled, Qt::LeftButton, {}, centre);
+        EXPECT_FALSE(disabled->isShownDown()) << "held";
+        QTest::mouseRelease(disabled, Qt::LeftButton, {}, centre);
+        doubleClick(disabled, centre);
+        disabled->click();
 
-    EXPECT_FALSE(off->isShownDown());
+        EXPECT_FALSE(disabled->isShownDown());
+        EXPECT_FALSE(disabled->isDown());
+        EXPECT_EQ(clicks.count(), 0);
+        EXPECT_EQ(doubles.count(), 0);
+        // The mouse is still reported: two presses, and a double click that
+        // counts as two more, like an enabled button's.
+        EXPECT_EQ(downs.count(), 4);
+        EXPECT_EQ(ups.count(), 3);
+    }
+}
+
+TEST_F(ColorButtonTest, ButtonDisabledWhileHeldComesUpAtTheReleaseWithoutAClick)
+{
+    TdxfColorButton *next = button("?");
+    QSignalSpy clicks(next, &TdxfColorButton::clicked);
+
+    QTest::mousePress(next, Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(next->isShownDown());
+    next->setEnabled(false);
+    QTest::mouseRelease(next, Qt::LeftButton, {}, centre);
+
+    EXPECT_FALSE(next->isShownDown());
     EXPECT_EQ(clicks.count(), 0);
 }
 
@@ -227,10 +346,41 @@ TEST_F(ColorButtonTest, SpacePressesTheFocusedButtonAndItsReleaseClicks)
     QTest::keyPress(next, Qt::Key_Space);
     EXPECT_TRUE(next->isShownDown());
     EXPECT_EQ(clicks.count(), 0);
+    // A held key repeats as releases and presses of its own.
+    for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+        QKeyEvent repeat(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QApplication::sendEvent(next, &repeat);
+    }
+    EXPECT_TRUE(next->isShownDown());
+    EXPECT_EQ(clicks.count(), 0) << "a held key clicks once, when let go";
     QTest::keyRelease(next, Qt::Key_Space);
 
     EXPECT_FALSE(next->isShownDown());
     EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(ColorButtonTest, ColourValuesAreTakenAsPlainRedGreenBlue)
+{
+    TdxfColorButton *next = button("?");
+    const struct
+    {
+        qint32 value;
+        QColor shown;
+    } rows[] = {
+        {32768, QColor(0x00, 0x80, 0x00)},
+        {65535, QColor(0xFF, 0xFF, 0x00)},
+        {0x123456, QColor(0x56, 0x34, 0x12)},
+        // A value naming a desktop colour (button face) is not looked up.
+        {qint32(0x8000000F), QColor(0x0F, 0x00, 0x00)},
+        {-1, QColor(0xFF, 0xFF, 0xFF)},
+    };
+    for (const auto &row : rows) {
+        next->setColorValue(row.value);
+        EXPECT_EQ(next->color(), row.shown) << row.value;
+    }
+    next->resize(120, 28);
+    next->setColorValue(32768);
+    EXPECT_EQ(QColor(renderOf(next).pixel(119, 14)), QColor(0x00, 0x4C, 0x00)) << "the face follows";
 }
 
 TEST_F(ColorButtonTest, RimOfTheGreenNextButtonIsTheDarkShadeAndTheCornersAreCutAway)

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -119,10 +120,12 @@ protected:
         m_originalFlags = m_window->windowFlags();
         auto *panel = new QWidget(m_window.get());
         panel->setGeometry(5, 5, 190, 190);
-        m_shape = new TShapedForm(panel);
+        m_shape = makeShape(panel);
         m_shape->move(10, 20);
         m_shape->setPicture(pictureOf({"......", ".####.", ".#++#.", ".####.", "......"}));
     }
+
+    virtual TShapedForm *makeShape(QWidget *panel) { return new TShapedForm(panel); }
 
     std::unique_ptr<QWidget> m_window;
     Qt::WindowFlags m_originalFlags;
@@ -219,6 +222,84 @@ TEST_F(ShapedWindowTest, InactivePictureDoesNotMoveTheWindow)
     m_window->show();
 
     EXPECT_EQ(drag(m_shape, QPoint(2, 2), QPoint(30, 20)), QPoint(0, 0));
+}
+
+// The shaped picture with a stand-in for the window system's move, which
+// says whether it takes the move and remembers the windows it was asked for.
+class SystemMoveStandIn : public TShapedForm
+{
+public:
+    using TShapedForm::TShapedForm;
+
+    bool takes = true;
+    QList<QWindow *> asked;
+
+protected:
+    bool askSystemMove(QWindow *window) override
+    {
+        asked << window;
+        return takes;
+    }
+};
+
+struct SystemMoveCase
+{
+    const char *name;
+    bool active;
+    bool alwaysMove;
+    bool systemTakes;
+    QPoint from;
+    int askedTimes;
+    QPoint moved;
+};
+
+void PrintTo(const SystemMoveCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class SystemMoveTest : public ShapedWindowTest, public testing::WithParamInterface<SystemMoveCase>
+{
+protected:
+    TShapedForm *makeShape(QWidget *panel) override { return m_standIn = new SystemMoveStandIn(panel); }
+
+    SystemMoveStandIn *m_standIn = nullptr;
+};
+
+TEST_P(SystemMoveTest, DragAsksTheWindowSystemToMoveTheWindowAndFollowsThePointerOnlyWhereItCannot)
+{
+    const SystemMoveCase &c = GetParam();
+    m_window->move(100, 100);
+    m_window->show();
+    m_shape->setActive(c.active);
+    m_shape->setAlwaysMove(c.alwaysMove);
+    m_shape->setCaptionColor(QColor(0xC0, 0xC0, 0xC0));
+    m_standIn->takes = c.systemTakes;
+
+    EXPECT_EQ(drag(m_shape, c.from, QPoint(30, 20)), c.moved);
+    EXPECT_EQ(m_standIn->asked.size(), c.askedTimes);
+    for (QWindow *asked : std::as_const(m_standIn->asked))
+        EXPECT_EQ(asked, m_window->windowHandle()) << "the shaped window itself is moved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, SystemMoveTest,
+    testing::Values(SystemMoveCase {"SystemTakesTheMove", true, true, true, {2, 2}, 1, {0, 0}},
+        SystemMoveCase {"SystemCannotSoThePictureFollows", true, true, false, {2, 2}, 1, {30, 20}},
+        SystemMoveCase {"CaptionColourHandleAsks", true, false, true, {2, 2}, 1, {0, 0}},
+        SystemMoveCase {"OffTheHandleAsksNothing", true, false, true, {1, 1}, 0, {0, 0}},
+        SystemMoveCase {"InactiveAsksNothing", false, true, true, {2, 2}, 0, {0, 0}}),
+    [](const testing::TestParamInfo<SystemMoveCase> &info) { return std::string(info.param.name); });
+
+// Off screen there is no window system to move a window: the drag falls back
+// to following the pointer, which the tests above rely on.
+TEST(ShapedWindowPlatform, TheOffScreenWindowSystemMovesNoWindow)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
+        GTEST_SKIP() << "runs off screen only";
+    QWidget window;
+    window.show();
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_FALSE(window.windowHandle()->startSystemMove());
 }
 
 } // namespace

@@ -205,6 +205,18 @@ TEST_F(AppearancePage, ApplyWithAnEmptyNameRemovesTheWallpaperWithoutAMessage)
     EXPECT_TRUE(main->backgroundPicture().isNull());
 }
 
+// A desktop colour stored as the window colour reaches the next-question
+// button as its plain low bytes at Apply too, as when the window shows.
+TEST_F(AppearancePage, ApplyGivesTheNextButtonTheStoredColourAsItIs)
+{
+    writeBeside(QStringLiteral("zembrel.ini"), "[Color]\r\nForm=-2147483633\r\n");
+    restart();
+    openAppearance();
+    config().txtWallpaper->clear();
+    EXPECT_TRUE(apply().isEmpty());
+    EXPECT_EQ(main->btnNext->color(), QColor(0x0F, 0x00, 0x00));
+}
+
 TEST_F(AppearancePage, ApplyWithATypedNameLoadsTheWallpaperButNotThePreview)
 {
     openAppearance();

@@ -526,6 +526,30 @@ TEST_F(MainWindow, WallpaperRepeatsFromTheTopLeftCornerBehindThePanels)
     EXPECT_EQ(window->grab().toImage().pixelColor(0, 50), QColor(0, 128, 0));
 }
 
+TEST_F(MainWindow, NextButtonTakesAStoredDesktopColourByItsLowBytes)
+{
+    // Button face, named by its desktop index: the window looks it up, the
+    // coloured button takes the value's low bytes as they are.
+    writeBeside(QStringLiteral("zembrel.ini"), "[Color]\r\nForm=-2147483633\r\n");
+    makeWindow();
+    EXPECT_EQ(window->btnNext->color(), QColor(0x0F, 0x00, 0x00));
+    EXPECT_EQ(window->grab().toImage().pixelColor(200, 305), QApplication::palette().color(QPalette::Button));
+}
+
+TEST_F(MainWindow, SpaceOnTheNextButtonAfterAnAnswerAsksTheNextQuestion)
+{
+    chooseQuestionType(QuestionType::Multichoice);
+    QApplication::setActiveWindow(window.get());
+    pressBox(boxWith(answer()));
+    ASSERT_TRUE(window->btnNext->hasFocus());
+    ASSERT_FALSE(window->grpChoices->isEnabled());
+
+    QTest::keyClick(window->btnNext, Qt::Key_Space);
+
+    EXPECT_TRUE(window->grpChoices->isEnabled()) << "a fresh question";
+    EXPECT_EQ(state->counters.Attempted, 1);
+}
+
 class MainWindowWallpaper : public MainWindow
 {
 protected:

@@ -1,0 +1,137 @@
+// The about box: where it stands, whether its addresses show whole, and
+// where its hints are read.
+
+#include "AboutU.h"
+#include "ModalWatcher.h"
+#include "ProgramState.h"
+#include "QuizU.h"
+#include "StatusPanels.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AboutBox : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        state = std::make_unique<ProgramState>(
+            folder.path() + QLatin1Char('/'), std::make_unique<SeededRandom>(5));
+        window = std::make_unique<TfrmMain>(*state);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<ProgramState> state;
+    std::unique_ptr<TfrmMain> window;
+};
+
+// The box around what `label` draws over its background.
+QRect inkOf(QLabel *label)
+{
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb ground = label->palette().color(QPalette::Window).rgb();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & RGB_MASK) != (ground & RGB_MASK))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+TEST_F(AboutBox, StandsInTheMiddleOfTheDesktopWhereverItsOwnerIs)
+{
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    window->move(desktop.topLeft());
+    QRect placed;
+    QSize inside;
+    ModalWatcher watcher([&](QWidget *modal) {
+        placed = modal->frameGeometry();
+        inside = modal->size();
+    });
+
+    QTest::mouseClick(window->btnInfo, Qt::LeftButton);
+
+    ASSERT_EQ(watcher.seen(), 1);
+    EXPECT_EQ(inside, QSize(236, 263));
+    EXPECT_EQ(placed.topLeft(),
+        desktop.topLeft() +
+            QPoint((desktop.width() - placed.width()) / 2, (desktop.height() - placed.height()) / 2));
+    EXPECT_NE(placed.center(), window->frameGeometry().center());
+}
+
+// Arial is drawn by the first of its stand-ins that is installed (see
+// DesignFonts); the addresses must show whole in each of them.
+TEST_F(AboutBox, AddressesShowWholeInTheirLabelsInEachStandInForArial)
+{
+    TAboutBox box(window.get());
+    int tried = 0;
+    for (const QString &family : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
+        if (!QFontDatabase::hasFamily(family))
+            continue;
+        ++tried;
+        for (QLabel *link : {box.lblEmail, box.lblWWW}) {
+            QFont font = link->font();
+            font.setFamily(family);
+            link->setFont(font);
+            // The same text with room to spare shows what whole looks like.
+            QLabel roomy(link->text());
+            roomy.setFont(font);
+            roomy.setPalette(link->palette());
+            roomy.resize(link->width() * 2, link->height() * 3);
+
+            const QRect ink = inkOf(link);
+            const QRect whole = inkOf(&roomy);
+            const std::string what = (link->text() + QStringLiteral(" in ") + family).toStdString();
+            ASSERT_FALSE(whole.isEmpty()) << what;
+            EXPECT_EQ(ink.size(), whole.size()) << what << " is cut";
+            EXPECT_LT(ink.right(), link->width() - 1) << what << " touches the label's right edge";
+            EXPECT_LT(ink.bottom(), link->height()) << what;
+        }
+    }
+    EXPECT_GT(tried, 0) << "no stand-in for Arial is installed";
+}
+
+TEST_F(AboutBox, HintsShowAsTipsInTheBoxAndStayOutOfTheMainStatusBar)
+{
+    TAboutBox box(window.get());
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    window->ShowApplicationHint(QStringLiteral("before"));
+    const QString web = QStringLiteral("Visit the Zembrel Project home page");
+    const struct
+    {
+        QLabel *link;
+        QString hint;
+    } links[] = {{box.imgEmail, QStringLiteral("email")}, {box.lblEmail, QStringLiteral("email")},
+        {box.imgWWW, web}, {box.lblWWW, web}};
+
+    for (const auto &[link, hint] : links) {
+        const QPointF at(3, 3);
+        QEnterEvent enter(at, at, link->mapToGlobal(at));
+        QApplication::sendEvent(link, &enter);
+        EXPECT_EQ(window->sBar->text(2), QStringLiteral("before")) << hint.toStdString();
+
+        QHelpEvent asked(QEvent::ToolTip, at.toPoint(), link->mapToGlobal(at.toPoint()));
+        QApplication::sendEvent(link, &asked);
+        EXPECT_TRUE(QToolTip::isVisible()) << hint.toStdString();
+        EXPECT_EQ(QToolTip::text(), hint);
+        QToolTip::hideText();
+    }
+}
+
+} // namespace
