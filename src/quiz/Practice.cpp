@@ -34,6 +34,10 @@ AnswerFeedback RecordAnswer(
         feedback.crossHint = "The answer is " + feedback.answerLine;
     feedback.percentText = percentText(counters.Correct, counters.Attempted);
     feedback.score = counters.Score;
+    feedback.spokenVerdict =
+        (right ? std::string("Right. ") : "Wrong: the answer is " + feedback.answerLine + ". ") +
+        std::to_string(counters.Correct) + " of " + std::to_string(counters.Attempted) + ", " +
+        std::to_string(roundedPercentage(counters.Correct, counters.Attempted)) + " %";
     return feedback;
 }
 

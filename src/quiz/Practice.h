@@ -26,6 +26,9 @@ struct AnswerFeedback
     std::string crossHint; // for a wrong answer
     std::string percentText;
     std::int32_t score = 0;
+    // What a screen reader says of it: "Right. 7 of 9, 78 %" or
+    // "Wrong: the answer is Fe. 7 of 10, 70 %".
+    std::string spokenVerdict;
 };
 
 // Counts one answer and works out what to show. A right answer earns

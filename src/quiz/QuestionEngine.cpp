@@ -89,6 +89,7 @@ Question setUpQuestion(const ElementRecord &element, TestType testType, Question
     question.CurrentElement = element;
     question.instruction = instruction(questionType, testType);
     question.shownElement = std::string(shownText(element, testType));
+    question.prompt = (testType == TestType::Names ? "Name of " : "Symbol of ") + question.shownElement;
     question.CurrentAnswer = std::string(answerText(element, testType));
     return question;
 }

@@ -25,6 +25,7 @@ struct Question
     ElementRecord CurrentElement;
     std::string instruction; // the instruction line
     std::string shownElement; // the element shown to the learner
+    std::string prompt; // what is asked, in a few words: "Symbol of Iron"
     std::string CurrentAnswer;
     std::array<std::string, ChoiceCount> choices; // multichoice questions only
 };

@@ -5,6 +5,7 @@
 #include "AnswerList.h"
 #include "AnswerLists.h"
 #include "CloseFlow.h"
+#include "Contrast.h"
 #include "CorrectionsFile.h"
 #include "DayCount.h"
 #include "DesignFonts.h"
@@ -68,6 +69,19 @@ void setTextColour(QWidget *widget, const QColor &colour)
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+// Text in one of the design's colours where it is readable on what it is
+// drawn on (the widget's face, and the base of its boxes and lists), and in
+// the nearest colour that is readable where it is not, as on a dark desktop.
+void setReadableTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    const QColor onFace = readableOn(colour, palette.color(QPalette::Window));
+    palette.setColor(QPalette::WindowText, onFace);
+    palette.setColor(QPalette::ButtonText, readableOn(colour, palette.color(QPalette::Button)));
+    palette.setColor(QPalette::Text, readableOn(colour, palette.color(QPalette::Base)));
     widget->setPalette(palette);
 }
 
@@ -206,6 +220,8 @@ void TfrmMain::buildResultsView()
     LV->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     LV->verticalHeader()->setDefaultSectionSize(LV->fontMetrics().height() + 4);
     LV->setShowGrid(false);
+    // Tab leaves the table for the next control instead of walking its cells.
+    LV->setTabKeyNavigation(false);
     LV->setWordWrap(false);
     m_results = new ResultsModel(LV);
     LV->setModel(m_results);
@@ -230,18 +246,18 @@ void TfrmMain::buildQuestionPanel()
     pnlMain->setLineWidth(1);
     pnlMain->setFont(designFont(QStringLiteral("Verdana"), 13));
     setBackgroundColour(pnlMain, palette().color(QPalette::Button));
-    setTextColour(pnlMain, Navy);
+    setReadableTextColour(pnlMain, Navy);
 
     lblQn = new QLabel(pnlMain);
     lblQn->setGeometry(1, 1, 426, 16);
     lblQn->setFont(designFont(QStringLiteral("Arial"), 13));
-    setTextColour(lblQn, Maroon);
+    setReadableTextColour(lblQn, Maroon);
     lblQn->setStatusTip(QStringLiteral("Question instruction"));
 
     lblQnElement = new QLabel(QStringLiteral("lblQnElement"), pnlMain);
     lblQnElement->setFont(designFont(QStringLiteral("MS Sans Serif"), 19));
     lblQnElement->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setTextColour(lblQnElement, Navy);
+    setReadableTextColour(lblQnElement, Navy);
     placeShownElement();
 
     cboEName = makeAnswerList(pnlMain, 105);
@@ -264,7 +280,7 @@ void TfrmMain::buildQuestionPanel()
     lblAnswer->setGeometry(1, QuestionPanelSize.height() - 1 - 23, QuestionPanelSize.width() - 2, 23);
     lblAnswer->setAlignment(Qt::AlignCenter);
     lblAnswer->setFont(designFont(QStringLiteral("Verdana"), 19));
-    setTextColour(lblAnswer, AnswerGreen);
+    setReadableTextColour(lblAnswer, AnswerGreen);
     lblAnswer->setStatusTip(QStringLiteral("Answer"));
     lblAnswer->hide();
 }
@@ -294,6 +310,7 @@ void TfrmMain::buildChoices()
         choice->setGeometry(20, 25 * (box + 1), box == 1 || box == 4 ? 30 : 31, 18);
         choice->setGroupIndex(1);
         connect(choice, &TdxfCheckBox::mouseDown, this, [this, choice] { chkAMouseDown(choice); });
+        choice->setAccessibleDescription(QStringLiteral("Press %1 to answer with this choice").arg(box + 1));
         chkChoices[box] = choice;
     }
     QWidget *previous = cboESymbol;
@@ -526,8 +543,6 @@ void TfrmMain::showQuestion()
     case QuestionType::TextBox:
         txtResponse->clear();
         txtResponse->setEnabled(true);
-        if (isVisible())
-            txtResponse->setFocus();
         break;
     case QuestionType::DropDown:
         for (QComboBox *list : {cboEName, cboESymbol}) {
@@ -544,6 +559,39 @@ void TfrmMain::showQuestion()
         break;
     }
     lblQn->setText(text(question.instruction));
+
+    // A screen reader names the answer controls by what is asked.
+    const QString prompt = text(question.prompt);
+    for (QWidget *control : {static_cast<QWidget *>(txtResponse), static_cast<QWidget *>(cboEName),
+             static_cast<QWidget *>(cboESymbol), static_cast<QWidget *>(grpChoices)}) {
+        if (control)
+            control->setAccessibleName(prompt);
+    }
+    btnNext->setAccessibleDescription({});
+    if (isVisible())
+        focusQuestion();
+}
+
+QWidget *TfrmMain::answerControl() const
+{
+    switch (questionType()) {
+    case QuestionType::TextBox:
+        return txtResponse;
+    case QuestionType::DropDown:
+        return testType() == TestType::Names ? cboEName : cboESymbol;
+    case QuestionType::Multichoice:
+        break;
+    }
+    return chkChoices.front();
+}
+
+void TfrmMain::focusQuestion()
+{
+    QWidget *control = answerControl();
+    if (control && control->isVisible() && control->isEnabled())
+        control->setFocus();
+    else
+        btnNext->setFocus();
 }
 
 void TfrmMain::placeShownElement()
@@ -569,8 +617,8 @@ bool TfrmMain::txtResponseKeyPress()
             QMessageBox::Ok, this);
         plain.exec();
     }
-    txtResponse->setEnabled(false);
     RecordAnswer(txtResponse, verdict->right);
+    txtResponse->setEnabled(false);
     return true;
 }
 
@@ -578,18 +626,18 @@ void TfrmMain::cboESymbolClick(QComboBox *list, int index)
 {
     if (!list->isEnabled() || index < 0)
         return;
-    list->setEnabled(false);
     RecordAnswer(list,
         judgeChosenAnswer(toTableText(list->itemText(index)), m_state.engine().current().CurrentAnswer));
+    list->setEnabled(false);
 }
 
 void TfrmMain::chkAMouseDown(TdxfCheckBox *box)
 {
     if (!grpChoices->isEnabled() || !grpChoices->isVisible())
         return;
-    grpChoices->setEnabled(false);
     RecordAnswer(
         box, judgeChosenAnswer(toTableText(box->caption()), m_state.engine().current().CurrentAnswer));
+    grpChoices->setEnabled(false);
 }
 
 void TfrmMain::answerByKey(int box)
@@ -603,6 +651,12 @@ void TfrmMain::RecordAnswer(QWidget *control, bool right)
     const Question &question = m_state.engine().current();
     const AnswerFeedback feedback =
         ::RecordAnswer(m_state.counters, right, question.CurrentAnswer, weight, cboESymbol->count());
+
+    // The focus goes straight to the next-question button, which then tells
+    // a screen reader the verdict and the score; the answer control is
+    // disabled only after, so the focus never passes through another control.
+    btnNext->setAccessibleDescription(QString::fromStdString(feedback.spokenVerdict));
+    btnNext->setFocus();
 
     lblAnswer->setText(fromTableText(feedback.answerLine));
     lblAnswer->show();
@@ -625,7 +679,6 @@ void TfrmMain::RecordAnswer(QWidget *control, bool right)
     sBar->setText(1, QString::fromStdString(scorePanelText(feedback.score, [&](std::string_view text) {
         return metrics.horizontalAdvance(QString::fromStdString(std::string(text))) < scoreWidth;
     })));
-    btnNext->setFocus();
 }
 
 void TfrmMain::ShowApplicationHint(const QString &hint)
@@ -733,9 +786,6 @@ void TfrmMain::showEvent(QShowEvent *event)
 void TfrmMain::FormShow()
 {
     btnNextClick();
-    btnNext->setFocus();
-    if (txtResponse && txtResponse->isVisible())
-        txtResponse->setFocus();
     if (QFileInfo(WallpaperFile).isFile())
         m_wallpaperLoader->load(WallpaperFile);
     btnNext->setColorValue(m_windowColourValue);
@@ -811,6 +861,12 @@ bool TfrmMain::FormKeyPress(QKeyEvent *event)
     if (isEnter(event)) {
         if (textBoxHasFocus())
             return txtResponseKeyPress() || txtResponse->text().isEmpty();
+        // Enter on a focused picture button presses that button.
+        if (auto *button = qobject_cast<QToolButton *>(QApplication::focusWidget());
+            button && button->window() == this) {
+            button->click();
+            return true;
+        }
         btnNextClick();
         return true;
     }
@@ -864,8 +920,7 @@ void TfrmMain::btnConfigClick()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto showAgain = qScopeGuard([this] {
         show();
-        trkFlash->setFocus();
-        btnNext->setFocus();
+        focusQuestion();
         QApplication::restoreOverrideCursor();
     });
     configDialog();
@@ -895,6 +950,8 @@ void TfrmMain::btnResultsClick()
     backToQuestions.dismiss();
     LV->setVisible(btnResults->isChecked());
     pnlMain->setVisible(!btnResults->isChecked());
+    if (!btnResults->isChecked())
+        focusQuestion();
 }
 
 void TfrmMain::FillResultsView()

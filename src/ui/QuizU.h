@@ -139,6 +139,10 @@ private:
     bool FormKeyPress(QKeyEvent *event);
 
     void showQuestion();
+    QWidget *answerControl() const;
+    // Gives the focus to the question's answer control, or to the
+    // next-question button once the question is answered.
+    void focusQuestion();
     void placeShownElement();
     bool txtResponseKeyPress();
     void cboESymbolClick(QComboBox *list, int index);

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 RadioGroup::RadioGroup(const QString &caption, const QStringList &items, int columns, QWidget *parent)
@@ -17,9 +18,34 @@ RadioGroup::RadioGroup(const QString &caption, const QStringList &items, int col
         m_group->addButton(button, index);
         layout->addWidget(button, index / columns, index % columns);
         m_buttons.append(button);
+        button->installEventFilter(this);
     }
     connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::learnerMarked);
     updateTabStop();
+}
+
+bool RadioGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QGroupBox::eventFilter(watched, event);
+    int step = 0;
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        step = 1;
+        break;
+    default:
+        return QGroupBox::eventFilter(watched, event);
+    }
+    // Handled here rather than by the buttons, which would take the focus
+    // back after the change has moved it on.
+    const int from = std::max(static_cast<int>(m_buttons.indexOf(static_cast<QRadioButton *>(watched))), 0);
+    m_buttons.at((from + step + count()) % count())->click();
+    return true;
 }
 
 void RadioGroup::learnerMarked(int index)

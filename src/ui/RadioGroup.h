@@ -9,7 +9,9 @@ class QRadioButton;
 
 // A captioned group of radio buttons laid out in columns, read and set by the
 // index of the marked item; -1 marks none. Tab enters the group on its marked
-// item (the first when none is marked); the arrow keys move between items.
+// item (the first when none is marked). The arrow keys mark the previous
+// (Left, Up) or next (Right, Down) item, round the ends, and leave the focus
+// to whoever takes it on the change.
 class RadioGroup : public QGroupBox
 {
     Q_OBJECT
@@ -22,6 +24,9 @@ public:
     void setItemIndex(int index);
     int count() const { return static_cast<int>(m_buttons.size()); }
     QRadioButton *button(int index) const { return m_buttons.at(index); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     // The learner marked another item, by a click or an arrow key.

@@ -21,6 +21,7 @@ TEST(RecordAnswer, CountsARightAnswerWithWeightedPoints)
     EXPECT_EQ(feedback.crossHint, "");
     EXPECT_EQ(feedback.percentText, "1 / 1 = 100%");
     EXPECT_EQ(feedback.score, 165);
+    EXPECT_EQ(feedback.spokenVerdict, "Right. 1 of 1, 100 %");
 }
 
 TEST(RecordAnswer, CountsAWrongAnswerAndExplainsTheCross)
@@ -34,6 +35,7 @@ TEST(RecordAnswer, CountsAWrongAnswerAndExplainsTheCross)
     EXPECT_EQ(feedback.answerLine, "Fe");
     EXPECT_EQ(feedback.crossHint, "The answer is Fe");
     EXPECT_EQ(feedback.percentText, "2 / 4 = 50%");
+    EXPECT_EQ(feedback.spokenVerdict, "Wrong: the answer is Fe. 2 of 4, 50 %");
 }
 
 TEST(RecordAnswer, StopsEachCounterAtItsLimitInsteadOfWrapping)

@@ -57,6 +57,7 @@ TEST_P(QuestionSetup, SetsInstructionShownElementAndAnswer)
     EXPECT_EQ(question.instruction, c.instruction);
     EXPECT_EQ(question.shownElement, c.shown);
     EXPECT_EQ(question.CurrentAnswer, c.answer);
+    EXPECT_EQ(question.prompt, c.testType == TestType::Names ? "Name of Fe" : "Symbol of Iron");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, QuestionSetup,

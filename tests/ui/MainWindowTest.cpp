@@ -7,6 +7,7 @@
 #include "ProgramState.h"
 #include "QuizU.h"
 #include "RadioGroup.h"
+#include "ResultsModel.h"
 #include "SlowPicture.h"
 #include "StatusPanels.h"
 #include "dxfCheckBox.h"
@@ -153,7 +154,7 @@ TEST_F(MainWindow, OpensWithTheLayoutAndColoursOfItsDesign)
     EXPECT_EQ(window->sBar->text(1), QStringLiteral("Score"));
     EXPECT_EQ(window->lblQn->text(), QStringLiteral("Select the symbol of the element"));
     EXPECT_EQ(window->lblQnElement->text(), shown());
-    EXPECT_TRUE(window->btnNext->hasFocus());
+    EXPECT_TRUE(window->cboESymbol->hasFocus()) << "a question puts the focus on its answer control";
 
     const QImage picture = window->grab().toImage();
     EXPECT_EQ(picture.pixelColor(3, 50), Green) << "the window around the question panel";
@@ -316,6 +317,10 @@ TEST_F(MainWindow, ClosedDropDownListAnswersNothing)
         expectUnanswered("an arrow key");
         EXPECT_TRUE(list->view()->isVisible()) << "the key opens the list";
         list->hidePopup();
+    }
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right}) {
+        QTest::keyClick(list, key);
+        expectUnanswered("a sideways arrow key");
     }
 
     // A letter opens the list on the first entry that starts with it.
@@ -794,6 +799,121 @@ TEST_F(MainWindow, ScorePanelTextFitsThePanelAsDrawn)
         EXPECT_GT(first, left) << shown.toStdString() << " is cut on the left";
         EXPECT_LT(last, left + width - 1) << shown.toStdString() << " is cut on the right";
     }
+}
+
+// A whole practice from the keyboard alone, in each question type, as a
+// screen reader follows it: the answer control has the focus and is named by
+// what is asked; after the answer the focus is on the next-question button,
+// which tells the verdict and the score.
+TEST_F(MainWindow, KeyboardOnlyPracticeInEachQuestionType)
+{
+    // The window's own focus is checked: on the offscreen platform the
+    // application's focus stays with a closed pop-up list.
+    QApplication::setActiveWindow(window.get());
+    const auto answerControl = [this]() -> QWidget * {
+        switch (static_cast<QuestionType>(window->radQnType->itemIndex())) {
+        case QuestionType::TextBox:
+            return window->txtResponse;
+        case QuestionType::DropDown:
+            return window->cboESymbol;
+        case QuestionType::Multichoice:
+            break;
+        }
+        return window->chkChoices[0];
+    };
+    int attempted = 0;
+    // Drop Down first, then with the arrow keys Multichoice, then (Left twice) Text Box.
+    for (const Qt::Key move : {Qt::Key_unknown, Qt::Key_Right, Qt::Key_Left}) {
+        if (move != Qt::Key_unknown) {
+            for (int presses = move == Qt::Key_Left ? 2 : 1; presses > 0; --presses) {
+                QWidget *marked = window->radQnType->button(window->radQnType->itemIndex());
+                marked->setFocus();
+                QTest::keyClick(marked, move);
+            }
+        }
+        for (int question = 0; question < 2; ++question) {
+            QWidget *control = answerControl();
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(window->focusWidget(), control)
+                << "the answer control has the focus, not "
+                << window->focusWidget()->metaObject()->className() << " in type "
+                << window->radQnType->itemIndex() << " question " << question;
+            const QString prompt = QStringLiteral("Symbol of ") + shown();
+            EXPECT_EQ(window->radQnType->itemIndex() == 2 ? window->grpChoices->accessibleName()
+                                                          : control->accessibleName(),
+                prompt);
+            const bool answerRight = question == 0;
+            const QString right = answer();
+            switch (static_cast<QuestionType>(window->radQnType->itemIndex())) {
+            case QuestionType::TextBox:
+                QTest::keyClicks(control, answerRight ? right : QStringLiteral("Xx"));
+                QTest::keyClick(control, Qt::Key_Return);
+                break;
+            case QuestionType::DropDown: {
+                auto *list = window->cboESymbol;
+                const QString pick = answerRight ? right : list->itemText(list->itemText(0) == right ? 1 : 0);
+                QTest::keyClick(list, Qt::Key_Home);
+                ASSERT_TRUE(list->view()->isVisible());
+                for (int row = 0; row < list->findText(pick); ++row)
+                    QTest::keyClick(list->view(), Qt::Key_Down);
+                QTest::keyClick(list->view(), Qt::Key_Return);
+                break;
+            }
+            case QuestionType::Multichoice: {
+                int box = 0;
+                while ((window->chkChoices[box]->caption() == right) != answerRight)
+                    ++box;
+                EXPECT_EQ(window->chkChoices[box]->accessibleDescription(),
+                    QStringLiteral("Press %1 to answer with this choice").arg(box + 1));
+                QTest::keyClick(window->focusWidget(), Qt::Key(Qt::Key_1 + box));
+                break;
+            }
+            }
+            ++attempted;
+            ASSERT_EQ(state->counters.Attempted, attempted);
+            EXPECT_EQ(window->focusWidget(), window->btnNext) << "the verdict is read from the button";
+            const PracticeCounters &counters = state->counters;
+            const QString score = QStringLiteral("%1 of %2, %3 %")
+                                      .arg(counters.Correct)
+                                      .arg(counters.Attempted)
+                                      .arg(qRound(100.0 * counters.Correct / counters.Attempted));
+            EXPECT_EQ(window->btnNext->accessibleDescription(),
+                answerRight ? QStringLiteral("Right. ") + score
+                            : QStringLiteral("Wrong: the answer is ") + right + QStringLiteral(". ") + score);
+            QTest::keyClick(window->btnNext, Qt::Key_Return);
+            EXPECT_TRUE(window->btnNext->accessibleDescription().isEmpty());
+        }
+    }
+    EXPECT_EQ(window->radQnType->itemIndex(), 0) << "the walk ended on Text Box";
+}
+
+// Tab passes the results view as one control, and leaving the view, by its
+// button or by Enter, hands the focus back to the question.
+TEST_F(MainWindow, ResultsViewIsOneTabStopAndLeavingItReturnsToTheQuestion)
+{
+    state->counters = {3, 2, 100};
+    QApplication::setActiveWindow(window.get());
+    window->btnResults->setFocus();
+    QTest::keyClick(window->btnResults, Qt::Key_Space);
+    ASSERT_TRUE(window->LV->isVisible());
+    ASSERT_GT(window->results()->rowCount(), 0);
+    window->btnInfo->setFocus();
+    QTest::keyClick(window->btnInfo, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->LV);
+    QTest::keyClick(window->LV, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), window->LV) << "Tab leaves the table, not its cells";
+
+    window->LV->setFocus();
+    QTest::keyClick(window->LV, Qt::Key_Return);
+    EXPECT_FALSE(window->LV->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), window->cboESymbol) << "the question has the focus again";
+
+    window->btnResults->setFocus();
+    QTest::keyClick(window->btnResults, Qt::Key_Return);
+    EXPECT_TRUE(window->LV->isVisible()) << "Enter on a picture button presses it";
+    QTest::keyClick(window->btnResults, Qt::Key_Return);
+    EXPECT_FALSE(window->LV->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), window->cboESymbol);
 }
 
 TEST_F(MainWindow, ScreenReaderNamesFollowWhatIsShown)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QColor>
+
+// Contrast between colours as the web's accessibility guidelines measure it:
+// (L1 + 0.05) / (L2 + 0.05) of the relative luminances, from 1 (the same) to
+// 21 (black on white).
+double contrastRatio(const QColor &a, const QColor &b);
+
+// Text needs at least this much against what it is drawn on.
+inline constexpr double ReadableContrast = 4.5;
+
+// 'text' itself when it has 'minimum' contrast against 'background';
+// otherwise the nearest colour of the same hue that has it, made lighter on a
+// dark background and darker on a light one (black or white at the end).
+QColor readableOn(const QColor &text, const QColor &background, double minimum = ReadableContrast);

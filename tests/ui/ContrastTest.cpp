@@ -1,0 +1,147 @@
+#include "Contrast.h"
+#include "ProgramState.h"
+#include "QuizU.h"
+#include "dxfCheckBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Contrast, MeasuresAsTheGuidelinesDo)
+{
+    EXPECT_DOUBLE_EQ(contrastRatio(Qt::black, Qt::white), 21.0);
+    EXPECT_DOUBLE_EQ(contrastRatio(Qt::white, Qt::black), 21.0);
+    EXPECT_DOUBLE_EQ(contrastRatio(QColor(0, 0, 128), QColor(0, 0, 128)), 1.0);
+    EXPECT_NEAR(contrastRatio(QColor(0, 128, 0), Qt::white), 5.14, 0.01);
+    EXPECT_NEAR(contrastRatio(QColor(0, 0, 128), QColor(53, 53, 53)), 1.31, 0.01);
+}
+
+TEST(Contrast, KeepsAReadableColourAndMovesAnUnreadableOneJustEnough)
+{
+    const struct
+    {
+        const char *name;
+        QColor text;
+        QColor background;
+    } cases[] = {
+        {"navy on light grey", QColor(0, 0, 128), QColor(239, 239, 239)},
+        {"navy on dark grey", QColor(0, 0, 128), QColor(53, 53, 53)},
+        {"maroon on dark grey", QColor(128, 0, 0), QColor(53, 53, 53)},
+        {"green on light grey", QColor(0, 128, 0), QColor(239, 239, 239)},
+        {"yellow on white", QColor(255, 255, 0), Qt::white},
+        {"grey on middle grey", QColor(120, 120, 120), QColor(118, 118, 118)},
+    };
+    for (const auto &c : cases) {
+        const QColor readable = readableOn(c.text, c.background);
+        EXPECT_GE(contrastRatio(readable, c.background), ReadableContrast) << c.name;
+        if (contrastRatio(c.text, c.background) >= ReadableContrast) {
+            EXPECT_EQ(readable, c.text) << c.name << ": a readable colour stays";
+            continue;
+        }
+        // Moved just enough: a step back towards the design's colour is about
+        // as readable as the least that is asked.
+        const QColor stepBack((readable.red() * 15 + c.text.red()) / 16,
+            (readable.green() * 15 + c.text.green()) / 16, (readable.blue() * 15 + c.text.blue()) / 16);
+        EXPECT_LT(contrastRatio(stepBack, c.background), ReadableContrast + 0.5) << c.name;
+    }
+}
+
+// The palette of a dark desktop, as a dark theme sets it.
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    return dark;
+}
+
+// The largest contrast of any pixel in 'area' against the colour at its
+// top-left corner, which is the background there.
+double textContrast(const QImage &picture, const QRect &area)
+{
+    const QColor background = picture.pixelColor(area.topLeft());
+    double best = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            best = std::max(best, contrastRatio(picture.pixelColor(x, y), background));
+    }
+    return best;
+}
+
+class MainWindowContrast : public testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        m_saved = QApplication::palette();
+        if (GetParam())
+            QApplication::setPalette(darkPalette());
+        const QString appDir = m_folder.path() + QStringLiteral("/Drill/");
+        QDir().mkpath(appDir);
+        QFile settings(appDir + QStringLiteral("zembrel.ini"));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Options]\r\nQn Type=2\r\n");
+        settings.close();
+        m_state = std::make_unique<ProgramState>(appDir, std::make_unique<SeededRandom>(4));
+        m_window = std::make_unique<TfrmMain>(*m_state);
+        m_window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        QApplication::setPalette(m_saved);
+    }
+
+    QPalette m_saved;
+    QTemporaryDir m_folder;
+    std::unique_ptr<ProgramState> m_state;
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+// Every text of the question panel is readable on the panel, by pixels,
+// whatever the desktop's palette.
+TEST_P(MainWindowContrast, QuestionPanelTextIsReadable)
+{
+    TfrmMain &window = *m_window;
+    QTest::mousePress(window.chkChoices[0], Qt::LeftButton, {}, QPoint(4, 9)); // shows the answer line
+    ASSERT_TRUE(window.lblAnswer->isVisible());
+    const QImage panel = window.pnlMain->grab().toImage();
+    const struct
+    {
+        const char *name;
+        QWidget *widget;
+    } texts[] = {
+        {"question", window.lblQn},
+        {"shown element", window.lblQnElement},
+        {"answer", window.lblAnswer},
+        {"first choice", window.chkChoices[0]},
+        {"second choice", window.chkChoices[1]},
+    };
+    for (const auto &text : texts) {
+        const QRect area(text.widget->mapTo(window.pnlMain, QPoint(0, 0)), text.widget->size());
+        EXPECT_GE(textContrast(panel, area.adjusted(0, 0, -1, -1)), ReadableContrast)
+            << text.name << (GetParam() ? " on a dark desktop" : " on a light desktop");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, MainWindowContrast, testing::Values(false, true),
+    [](const testing::TestParamInfo<bool> &info) { return std::string(info.param ? "Dark" : "Light"); });
+
+} // namespace
