@@ -15,8 +15,9 @@ inline constexpr char CorrectionsFileName[] = "correct.dat";
 // with fromWindows1252 for display. Selected flags are not touched.
 void readCorrections(const IniDocument &document, ElementTable &table);
 
-// Far above any real file (118 short sections); only a damaged one gets cut.
-inline constexpr qint64 MaxCorrectionsFileSize = 16 * 1024 * 1024;
+// Far above any real file (118 short sections, a few kilobytes); only a
+// damaged one gets cut.
+inline constexpr qint64 MaxCorrectionsFileSize = 1024 * 1024;
 
 // readCorrections on the file at path, of which at most MaxCorrectionsFileSize
 // bytes are read. A missing or unreadable file changes nothing.

@@ -23,9 +23,14 @@ double toDayCount(const QDateTime &moment, const QTimeZone &zone)
     return days < 0 ? days - fraction : days + fraction;
 }
 
+bool isValidDayCount(double days)
+{
+    return std::isfinite(days) && days > firstDay - 1 && days < pastLastDay;
+}
+
 QDateTime fromDayCount(double days, const QTimeZone &zone)
 {
-    if (!std::isfinite(days) || days <= firstDay - 1 || days >= pastLastDay)
+    if (!isValidDayCount(days))
         return {};
     const double whole = std::trunc(days);
     auto msecs = static_cast<qint64>(std::llround(std::fabs(days - whole) * msecsPerDay));

@@ -17,6 +17,10 @@
 // an invalid moment.
 double toDayCount(const QDateTime &moment, const QTimeZone &zone = QTimeZone::systemTimeZone());
 
+// Whether the count is a moment of the years 1 to 9999, which fromDayCount
+// turns into a valid QDateTime; NaN and the infinities are not.
+bool isValidDayCount(double days);
+
 // The moment in the zone, rounded to the millisecond. A wall-clock time that
 // the zone skips (in a spring-forward gap) comes out moved past the gap; one
 // that the zone passes twice is one of the two. An invalid QDateTime for NaN,

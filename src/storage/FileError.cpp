@@ -25,3 +25,10 @@ FileError FileError::unableToRead(const QString &path)
 {
     return FileError(QStringLiteral("Unable to read %1").arg(fullNativeName(path)));
 }
+
+FileError FileError::tooLarge(const QString &path, qint64 maxBytes)
+{
+    return FileError(QStringLiteral("Unable to read %1: the file is larger than %2 KB")
+                         .arg(fullNativeName(path))
+                         .arg(maxBytes / 1024));
+}

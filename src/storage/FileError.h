@@ -16,6 +16,9 @@ public:
     static FileError unableToWrite(const QString &path);
     // "Unable to read <full file name>", with the platform's separators.
     static FileError unableToRead(const QString &path);
+    // "Unable to read <full file name>: the file is larger than <n> KB", for
+    // a file too large to be a real one of its kind.
+    static FileError tooLarge(const QString &path, qint64 maxBytes);
 
     QString message() const { return QString::fromUtf8(what()); }
 };

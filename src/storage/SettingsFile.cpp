@@ -161,6 +161,13 @@ QByteArray filenameText(const QString &name)
     return toWindows1252(name).value_or(name.toUtf8());
 }
 
+// One byte more than a settings file may hold is enough to tell.
+void refuseIfTooLarge(const QString &path, const std::optional<QByteArray> &bytes)
+{
+    if (bytes && bytes->size() > MaxSettingsFileSize)
+        throw FileError::tooLarge(path, MaxSettingsFileSize);
+}
+
 } // namespace
 
 void readSettings(
@@ -219,11 +226,12 @@ void LoadSettings(const QString &path, Settings &settings, ElementTable &table, 
 {
     std::optional<QByteArray> bytes;
     try {
-        bytes = readWholeFile(path);
+        bytes = readWholeFile(path, MaxSettingsFileSize + 1);
     } catch (const FileError &) {
         // An unreadable settings file counts as a missing one: the program
         // starts with its defaults.
     }
+    refuseIfTooLarge(path, bytes);
     readSettings(IniDocument::fromBytes(bytes.value_or(QByteArray())), settings, table, fileExists);
 }
 
@@ -231,12 +239,13 @@ void SaveSettings(const QString &path, const Settings &settings, const ElementTa
 {
     std::optional<QByteArray> bytes;
     try {
-        bytes = readWholeFile(path);
+        bytes = readWholeFile(path, MaxSettingsFileSize + 1);
     } catch (const FileError &) {
         // Writing without the old content would lose the lines that are not
         // settings.
         throw FileError::unableToWrite(path);
     }
+    refuseIfTooLarge(path, bytes);
     IniDocument document = IniDocument::fromBytes(bytes.value_or(QByteArray()));
     writeSettings(document, settings, table);
     saveWholeFile(path, document.toBytes());

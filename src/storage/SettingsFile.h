@@ -11,6 +11,10 @@ class IniDocument;
 
 inline constexpr char SettingsFileName[] = "zembrel.ini";
 
+// A real settings file is a few kilobytes. One larger than this is refused
+// whole: reading only its start would lose the rest at the next save.
+inline constexpr qint64 MaxSettingsFileSize = 1024 * 1024;
+
 // Tells whether a file of that name exists; the wallpaper is forgotten when
 // its picture is gone.
 using FileExists = std::function<bool(const QString &)>;
@@ -33,11 +37,13 @@ void readSettings(
 void writeSettings(IniDocument &document, const Settings &settings, const ElementTable &table);
 
 // readSettings on the file at path. A missing or unreadable file gives every
-// default.
+// default. A file larger than MaxSettingsFileSize changes nothing and throws
+// FileError::tooLarge.
 void LoadSettings(const QString &path, Settings &settings, ElementTable &table, const FileExists &fileExists);
 
 // writeSettings on the file's current content, then the file saved whole in
 // one go; lines of the file that are not settings stay as they were. Throws
 // FileError::unableToWrite, leaving the old file untouched, when the file
-// cannot be read or written.
+// cannot be read or written, and FileError::tooLarge, also leaving it, when
+// it is larger than MaxSettingsFileSize.
 void SaveSettings(const QString &path, const Settings &settings, const ElementTable &table);

@@ -15,4 +15,9 @@ std::optional<QByteArray> readWholeFile(const QString &path, qint64 maxBytes = -
 // beside the target, which then replaces the target in one rename. A failure
 // at any point leaves the old file as it was and throws
 // FileError::unableToWrite.
+//
+// Where the folder refuses the temporary file but the file exists and may be
+// written, the file is written in place instead; only then can a failure
+// part way (a full disk) leave it cut. A missing file in such a folder cannot
+// be made: FileError::unableToWrite.
 void saveWholeFile(const QString &path, QByteArrayView content);

@@ -958,6 +958,8 @@ void TfrmMain::FillResultsView()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    // The rows come back in file order, whatever the last sort was.
+    LV->horizontalHeader()->setSortIndicatorShown(false);
     // Read straight into the view's rows: a long history is never held twice.
     const QString path = m_state.pathBeside(QString::fromLatin1(ResultsFileName));
     const auto expected = static_cast<std::size_t>(QFileInfo(path).size() / ResultRecordSize);

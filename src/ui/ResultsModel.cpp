@@ -54,16 +54,44 @@ template<typename T> int descending(T a, T b)
     return a > b ? -1 : (a < b ? 1 : 0);
 }
 
+// The locale's date format with the year in full, wherever it has one: two
+// digits cannot tell 1899 from 1999. Quoted text is left alone.
+QString withFullYear(const QString &format)
+{
+    QString full;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        quoted = quoted != (format[i] == u'\'');
+        if (quoted || format[i] != u'y') {
+            full += format[i];
+            continue;
+        }
+        while (i + 1 < format.size() && format[i + 1] == u'y')
+            ++i;
+        full += QStringLiteral("yyyy");
+    }
+    return full;
+}
+
 QString momentText(double moment)
 {
     const QDateTime when = fromDayCount(moment);
     if (!when.isValid())
         return {};
     const QLocale locale;
-    QString text = locale.toString(when.date(), QLocale::ShortFormat);
+    QString format = withFullYear(locale.dateFormat(QLocale::ShortFormat));
     if (when.time() != QTime(0, 0))
-        text += QLatin1Char(' ') + locale.toString(when.time(), QLocale::LongFormat);
-    return text;
+        format += QLatin1Char(' ') + locale.timeFormat(QLocale::LongFormat);
+    // The moment formatted whole, not its time alone, so that a zone in the
+    // format is the one in force at that moment rather than today.
+    return locale.toString(when, format);
+}
+
+// A damaged record's moment may be no number at all, or lie outside the
+// years that have dates: its cell is empty.
+bool hasDate(const ResultsModel::Row &row)
+{
+    return isValidDayCount(row.moment);
 }
 
 } // namespace
@@ -105,7 +133,7 @@ void ResultsModel::LVColumnClick(int column)
     m_sortKey = m_sortKey == column + 1 ? -(column + 1) : column + 1;
     beginResetModel();
     const int key = m_sortKey;
-    std::sort(
+    std::stable_sort(
         m_rows.begin(), m_rows.end(), [key](const Row &a, const Row &b) { return LVCompare(a, b, key) < 0; });
     endResetModel();
 }
@@ -114,12 +142,16 @@ int ResultsModel::LVCompare(const Row &a, const Row &b, int sortKey)
 {
     const int column = std::abs(sortKey) - 1;
     int base = 0;
-    if (column == DateColumn)
-        base = descending(a.moment, b.moment);
-    else if (column == NameColumn)
+    if (column == DateColumn) {
+        // Whichever the direction, rows without a date go last.
+        if (hasDate(a) != hasDate(b))
+            return hasDate(a) ? -1 : 1;
+        base = hasDate(a) ? descending(a.moment, b.moment) : 0;
+    } else if (column == NameColumn) {
         base = compareIgnoringAsciiCase(a.name, b.name);
-    else
+    } else {
         base = descending(numberIn(a, column), numberIn(b, column));
+    }
     return sortKey < 0 ? -base : base;
 }
 

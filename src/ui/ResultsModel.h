@@ -54,10 +54,13 @@ public:
     int ResultsSortKey() const { return m_sortKey; }
 
     // A click on a column title: sorts by it, the other way round when it
-    // was the last column sorted.
+    // was the last column sorted. Rows that compare equal keep their order.
     void LVColumnClick(int column);
 
     // The order of two rows under a sort key: negative when a comes first.
+    // Under "Date", rows whose moment has no date (NaN, infinite, outside the
+    // years 1 to 9999: an empty cell) come after every other row in either
+    // direction, and are equal among themselves.
     static int LVCompare(const Row &a, const Row &b, int sortKey);
 
     const Row &row(int index) const { return m_rows.at(static_cast<std::size_t>(index)); }
@@ -67,7 +70,10 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // The texts of a row's cells as the view shows them.
+    // The texts of a row's cells as the view shows them. A moment is the
+    // learner's short date, with the year always in four digits, then the
+    // long time unless it is midnight; a time zone in the locale's time format
+    // is the one in force at that moment.
     static QString cellText(const Row &row, int column);
 
 private:

@@ -15,7 +15,6 @@ namespace {
 
 enum class Fault {
     ReadOnlyFolder,
-    ReadOnlyFolderWritableFiles,
     DiskFullBeforeTheResult,
     DiskFullBeforeTheSettings,
 };
@@ -39,10 +38,6 @@ const PracticeCounters longPractice {30, 20, 900};
 const CloseCase closeCases[] = {
     {"ReadOnlyFolderRefusesTheResult", Fault::ReadOnlyFolder, longPractice, ResultsFileName, false},
     {"ReadOnlyFolderRefusesTheSettings", Fault::ReadOnlyFolder, {}, SettingsFileName, false},
-    // The history can grow in place; the settings are never written in
-    // place, so that a failure cannot cut them.
-    {"WritableFilesInAReadOnlyFolderTakeTheResultOnly", Fault::ReadOnlyFolderWritableFiles, longPractice,
-        SettingsFileName, true},
     {"FullDiskRefusesTheResult", Fault::DiskFullBeforeTheResult, longPractice, ResultsFileName, false},
     {"FullDiskRefusesTheSettings", Fault::DiskFullBeforeTheSettings, longPractice, SettingsFileName, true},
 };
@@ -58,8 +53,7 @@ protected:
         const qint64 settings = files.value(QString::fromLatin1(SettingsFileName)).size();
         switch (fault) {
         case Fault::ReadOnlyFolder:
-        case Fault::ReadOnlyFolderWritableFiles:
-            m_folder.lock(fault == Fault::ReadOnlyFolderWritableFiles);
+            m_folder.lock(false);
             setting.unprivileged = true;
             break;
         case Fault::DiskFullBeforeTheResult:

@@ -3,9 +3,14 @@
 // running as root drop to an ordinary user for the writing, since root writes
 // anywhere.
 #include "ChildProcess.h"
+#include "DrivenProgram.h"
+#include "ElementTable.h"
 #include "ProgramFolder.h"
 #include "QtPrinting.h"
+#include "QuizU.h"
 #include "ResultsFile.h"
+#include "SettingsFile.h"
+#include "dxfCheckBox.h"
 
 #include <QFile>
 
@@ -34,20 +39,32 @@ const LearnerFileWriter &groupWriter = learnerFileWriters[2];
 
 const ReadOnlyCase readOnlyCases[] = {
     {"SettingsReadOnly", settingsWriter, FileState::ReadOnly, false},
-    {"SettingsWritable", settingsWriter, FileState::Writable, false},
+    // A file the learner may write is written in place when the folder
+    // refuses the temporary file that a whole save goes through.
+    {"SettingsWritable", settingsWriter, FileState::Writable, true},
     {"SettingsMissing", settingsWriter, FileState::Missing, false},
     {"ResultsReadOnly", resultsWriter, FileState::ReadOnly, false},
     // A history the learner may write grows in place, folder or not.
     {"ResultsWritable", resultsWriter, FileState::Writable, true},
     {"ResultsMissing", resultsWriter, FileState::Missing, false},
     {"UserGroupReadOnly", groupWriter, FileState::ReadOnly, false},
-    {"UserGroupWritable", groupWriter, FileState::Writable, false},
+    {"UserGroupWritable", groupWriter, FileState::Writable, true},
     {"UserGroupMissing", groupWriter, FileState::Missing, false},
 };
 
 class ReadOnlyFolder : public testing::TestWithParam<ReadOnlyCase>
 {
 };
+
+// What the writer leaves in a program folder it may write.
+FolderSnapshot savedWhereWritable(const ReadOnlyCase &readOnlyCase)
+{
+    ProgramFolder folder;
+    if (readOnlyCase.state == FileState::Missing)
+        QFile::remove(folder.path(readOnlyCase.writer.fileName));
+    readOnlyCase.writer.save(folder.appDir());
+    return folder.snapshot();
+}
 
 TEST_P(ReadOnlyFolder, SavingFailsWithTheFileNamedOrSavesWhole)
 {
@@ -80,12 +97,49 @@ TEST_P(ReadOnlyFolder, SavingFailsWithTheFileNamedOrSavesWhole)
         return;
     }
     EXPECT_EQ(error, QString());
-    FolderSnapshot expected = before;
-    expected[QString::fromLatin1(ResultsFileName)] += encodedRecord(learnerRecord(2));
-    EXPECT_EQ(folder.snapshot(), expected);
+    const FolderSnapshot expected = savedWhereWritable(readOnlyCase);
+    const QString fileName = QString::fromLatin1(writer.fileName);
+    ASSERT_NE(expected[fileName], before[fileName]) << "the save changes the file";
+    EXPECT_EQ(folder.snapshot(), expected) << "the file's new bytes exactly, and no temporary file";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReadOnlyFolder, testing::ValuesIn(readOnlyCases),
     [](const testing::TestParamInfo<ReadOnlyCase> &info) { return std::string(info.param.name); });
+
+// Closing the program with files the learner may write in such a folder
+// stores the result and the settings, and the program ends.
+TEST(ReadOnlyFolderClose, WritableFilesTakeTheResultAndTheSettings)
+{
+    ProgramFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    const FolderSnapshot before = folder.snapshot();
+    folder.lock(true);
+    const QString appDir = folder.appDir();
+    ChildSetting unprivileged;
+    unprivileged.unprivileged = true;
+    const ChildOutcome outcome = runInChild(
+        [&] {
+            DrivenProgram program(appDir, PracticeCounters {30, 20, 900});
+            // The learner's file has it on: the saved settings must differ.
+            program.window().chkTricky->setChecked(false);
+            return program.close().toReport();
+        },
+        unprivileged);
+    folder.unlock();
+    ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
+
+    const CloseAttempt attempt = CloseAttempt::fromReport(outcome.report);
+    EXPECT_TRUE(attempt.closed);
+    EXPECT_EQ(attempt.errors, QStringList {});
+    const FolderSnapshot after = folder.snapshot();
+    EXPECT_EQ(after.keys(), before.keys()) << "no temporary file is left";
+    const QString history = QString::fromLatin1(ResultsFileName);
+    EXPECT_EQ(after.value(history).size(), before.value(history).size() + ResultRecordSize);
+    Settings saved;
+    saved.tricky = true;
+    ElementTable table;
+    LoadSettings(folder.path(SettingsFileName), saved, table, [](const QString &) { return false; });
+    EXPECT_FALSE(saved.tricky);
+}
 
 } // namespace

@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Corrections,
             {}},
         CorrectionCase {"DuplicateSectionFirstWins", "[8]\r\nName=Oxy\r\n[8]\r\nName=Gen\r\nSymbol=X\r\n",
             {{8, "Oxy", "O"}}},
+        CorrectionCase {"KeyMissingFromTheFirstSectionUnread",
+            "[8]\r\nName=Oxy\r\n[1]\r\n[8]\r\nSymbol=X\r\n", {{8, "Oxy", "O"}}},
         CorrectionCase {"DuplicateKeyFirstWins", "[8]\r\nName=Oxy\r\nName=Gen\r\n", {{8, "Oxy", "O"}}},
         CorrectionCase {"OtherSectionsAndKeysIgnored", "[Options]\r\nName=x\r\n[9]\r\nSelected=0\r\n", {}}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -127,6 +129,16 @@ TEST_F(CorrectionsOnDisk, FileIsApplied)
     LoadCorrections(path(), table);
     EXPECT_EQ(table[113].Name.view(), "Nihonium");
     EXPECT_EQ(table[113].Symbol.view(), "Nh");
+}
+
+TEST_F(CorrectionsOnDisk, FileMadeByCrudiniIsApplied)
+{
+    ElementTable table;
+    LoadCorrections(QStringLiteral(TEST_FILES_DIR "/crudini-correct.dat"), table);
+    EXPECT_EQ(table[113].Name.view(), "Nihonium");
+    EXPECT_EQ(table[113].Symbol.view(), "Nh");
+    EXPECT_EQ(table[7].Name.view(), "Azote");
+    EXPECT_EQ(table[7].Symbol.view(), "N");
 }
 
 TEST_F(CorrectionsOnDisk, UnreadableFileChangesNothing)

@@ -179,6 +179,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionValue,
             "FormHexIsPureRed", "[Color]\r\nForm=0xFF\r\n", with([](Settings &s) { s.formColor = 255; })},
         OptionCase {"TextSystemColourKeptRaw", "[Color]\r\nText=$80000005\r\n",
             with([](Settings &s) { s.textColor = -2147483643; })},
+        OptionCase {"OnlyTheFirstOfTwoOptionsSectionsRead",
+            "[Options]\r\nTest Type=0\r\n\r\n[OPTIONS]\r\nFlash=0\r\nTricky=1\r\n",
+            with([](Settings &s) { s.testType = 0; })},
         OptionCase {"NamesInAnyCase",
             "[options]\r\ntest type=0\r\nQN TYPE=0\r\nflash=0\r\nFLASH interval=500\r\ntricky=1\r\n"
             "[COLOR]\r\nform=1\r\ntext=2\r\n",
@@ -346,6 +349,32 @@ TEST_F(SettingsOnDisk, SaveKeepsForeignLinesAndLoadReadsBack)
     EXPECT_EQ(reloaded, settings);
 }
 
+// Keys with blanks round the '=', LF ends and blank lines between sections.
+TEST_F(SettingsOnDisk, FileMadeByCrudiniIsReadAndItsOtherLinesKept)
+{
+    ASSERT_TRUE(m_dir.isValid());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_FILES_DIR "/crudini-zembrel.ini"), path()));
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    Settings settings;
+    ElementTable table;
+    LoadSettings(path(), settings, table, noFiles);
+    EXPECT_EQ(settings.testType, 0);
+    EXPECT_FALSE(settings.flash);
+    EXPECT_EQ(settings.flashInterval, 450);
+    EXPECT_EQ(settings.formColor, 255);
+    EXPECT_TRUE(table[92].Selected);
+    EXPECT_FALSE(table[1].Selected);
+
+    SaveSettings(path(), settings, table);
+    const QByteArray saved = readTestFile(path());
+    EXPECT_TRUE(saved.startsWith("[Options]\nTest Type = 0\nFlash = 0\nFlash Interval = 450\nQn Type=1\r\n"));
+    EXPECT_TRUE(saved.contains("\n\n\n[Notes]\nWritten by = crudini\n"))
+        << "the file's own section, as it was";
+    Settings reloaded;
+    LoadSettings(path(), reloaded, table, noFiles);
+    EXPECT_EQ(reloaded, settings);
+}
+
 TEST_F(SettingsOnDisk, MissingFileLoadsDefaults)
 {
     Settings settings;
@@ -386,6 +415,50 @@ TEST_F(SettingsOnDisk, FileInAFolderThatCannotExistRaisesTheError)
     } catch (const FileError &error) {
         EXPECT_EQ(error.message(), u"Unable to write to "_s + QDir::toNativeSeparators(inside));
     }
+}
+
+TEST_F(SettingsOnDisk, FileAtTheSizeLimitIsRead)
+{
+    ASSERT_TRUE(m_dir.isValid());
+    QByteArray file = "[Options]\r\nTricky=1\r\n";
+    file += QByteArray(MaxSettingsFileSize - file.size(), '\n');
+    writeTestFile(path(), file);
+    Settings settings;
+    ElementTable table;
+    LoadSettings(path(), settings, table, noFiles);
+    EXPECT_TRUE(settings.tricky);
+    SaveSettings(path(), settings, table);
+    EXPECT_TRUE(readTestFile(path()).startsWith("[Options]\r\nTricky=1\r\nTest Type=1\r\n"));
+}
+
+// Too large to be a settings file: a damaged one, which is neither read nor
+// replaced, and the learner is told why.
+TEST_F(SettingsOnDisk, LargerFileIsRefusedAndKept)
+{
+    ASSERT_TRUE(m_dir.isValid());
+    QByteArray file = "[Options]\r\nTricky=1\r\n";
+    file += QByteArray(MaxSettingsFileSize + 1 - file.size(), '\n');
+    writeTestFile(path(), file);
+    const std::string refused =
+        (u"Unable to read "_s + QDir::toNativeSeparators(path()) + u": the file is larger than 1024 KB"_s)
+            .toStdString();
+    Settings settings;
+    ElementTable table;
+    try {
+        LoadSettings(path(), settings, table, noFiles);
+        ADD_FAILURE() << "no error raised on loading";
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.message().toStdString(), refused);
+    }
+    EXPECT_EQ(settings, Settings()) << "nothing is read";
+    try {
+        SaveSettings(path(), settings, table);
+        ADD_FAILURE() << "no error raised on saving";
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.message().toStdString(), refused);
+    }
+    EXPECT_EQ(readTestFile(path()), file);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList {SettingsFileName});
 }
 
 TEST_F(SettingsOnDisk, UnreadableFileIsNotOverwritten)

@@ -8,7 +8,6 @@
 
 #include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
 
 inline void writeTestFile(const QString &path, const QByteArray &bytes)
 {
@@ -21,11 +20,6 @@ inline QByteArray readTestFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool runningAsRoot()
-{
-    return geteuid() == 0;
 }
 
 // While it lives, no file of this process may grow past `bytes`: writes

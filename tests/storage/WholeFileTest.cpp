@@ -1,17 +1,26 @@
 #include "WholeFile.h"
 
+#include "ChildProcess.h"
 #include "FileError.h"
 #include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QVariantMap>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr QFileDevice::Permissions readAndEnter = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+    QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions readOnly =
+    QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+constexpr QFileDevice::Permissions writableByAll =
+    QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
 
 class WholeFile : public testing::Test
 {
@@ -71,17 +80,61 @@ TEST_F(WholeFile, FolderThatIsAFile)
     expectWriteError(path(u"plain/file.dat"_s));
 }
 
+// A program folder the learner may not write to, as when an administrator
+// installed the program. Root writes anywhere, so the save runs as an
+// ordinary user in a child.
 TEST_F(WholeFile, ReadOnlyFolder)
 {
-    if (runningAsRoot())
-        GTEST_SKIP() << "root writes into read-only folders; the other error cases cover the message";
-    const QString folder = path(u"locked"_s);
-    ASSERT_TRUE(QDir().mkdir(folder));
-    writeTestFile(folder + u"/file.dat"_s, "old");
-    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    expectWriteError(folder + u"/file.dat"_s);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(readTestFile(folder + u"/file.dat"_s), "old"_ba);
+    const struct
+    {
+        const char *name;
+        std::optional<QFileDevice::Permissions> file; // std::nullopt: no such file
+        bool saved;
+    } cases[] = {
+        {"MissingFileCannotBeMade", std::nullopt, false},
+        {"ReadOnlyFileIsKept", readOnly, false},
+        {"WritableFileIsReplacedInPlace", readOnly | writableByAll, true},
+    };
+    // The temporary folder is its owner's alone; the child must reach in.
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), readAndEnter | QFileDevice::WriteOwner));
+    const QByteArray old = "a much longer old content";
+    for (const auto &row : cases) {
+        SCOPED_TRACE(row.name);
+        const QString folder = path(QString::fromLatin1(row.name));
+        const QString target = folder + u"/file.dat"_s;
+        ASSERT_TRUE(QDir().mkdir(folder));
+        if (row.file) {
+            writeTestFile(target, old);
+            ASSERT_TRUE(QFile::setPermissions(target, *row.file));
+        }
+        ASSERT_TRUE(QFile::setPermissions(folder, readAndEnter));
+
+        ChildSetting unprivileged;
+        unprivileged.unprivileged = true;
+        const ChildOutcome outcome = runInChild(
+            [&] {
+                try {
+                    saveWholeFile(target, "new");
+                    return QVariantMap {{u"error"_s, QString()}};
+                } catch (const FileError &error) {
+                    return QVariantMap {{u"error"_s, error.message()}};
+                }
+            },
+            unprivileged);
+        QFile::setPermissions(folder, readAndEnter | QFileDevice::WriteOwner);
+        ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
+
+        const QString error = outcome.report.value(u"error"_s).toString();
+        const QString expected =
+            row.saved ? QString() : u"Unable to write to "_s + QDir::toNativeSeparators(target);
+        EXPECT_EQ(error.toStdString(), expected.toStdString());
+        if (row.file) {
+            EXPECT_EQ(readTestFile(target), row.saved ? "new"_ba : old);
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+            row.file ? QStringList {u"file.dat"_s} : QStringList {})
+            << "no temporary file is left behind";
+    }
 }
 
 TEST_F(WholeFile, FullDiskLeavesTheOldFileWholeAndNoTemporaryFile)
