@@ -1,5 +1,6 @@
 #include "BmpReader.h"
 
+#include "BitFieldPixels.h"
 #include "DibHeader.h"
 #include "LittleEndianReader.h"
 #include "PictureLimits.h"
@@ -80,6 +81,23 @@ QString checkPixelData(QByteArrayView data, qint64 pixelOffset, const DibHeader 
         .arg(header.compression());
 }
 
+// Qt's reader knows no 52- or 56-byte header. Past the 40 bytes all headers
+// share they hold only masks, which pixels without bit fields do not use, so
+// the file Qt gets has the 40-byte header instead.
+constexpr quint32 SharedHeaderBytes = 40;
+
+QByteArray withSharedHeader(QByteArrayView data, const DibHeader &header)
+{
+    const qsizetype cut = header.headerBytes() - SharedHeaderBytes;
+    QByteArray file = data.first(FileHeaderBytes).toByteArray();
+    qToLittleEndian<quint32>(quint32(data.size() - cut), file.data() + 2);
+    qToLittleEndian<quint32>(qFromLittleEndian<quint32>(data.data() + 10) - quint32(cut), file.data() + 10);
+    file.append(data.sliced(FileHeaderBytes, SharedHeaderBytes));
+    qToLittleEndian<quint32>(SharedHeaderBytes, file.data() + FileHeaderBytes);
+    file.append(data.sliced(FileHeaderBytes + header.headerBytes()));
+    return file;
+}
+
 } // namespace
 
 PictureResult readBmp(QByteArrayView data)
@@ -98,6 +116,15 @@ PictureResult readBmp(QByteArrayView data)
         error = checkPixelData(data, pixelOffset, *header);
     if (!error.isEmpty())
         return PictureResult::fromError(error);
+    if (header->hasBitFields()) {
+        const QImage image = decodeBitFields(data.sliced(pixelOffset), *header);
+        if (image.isNull())
+            return PictureResult::fromError(
+                QStringLiteral("There is not enough memory to show the BMP picture."));
+        return PictureResult::fromImage(image);
+    }
+    if (header->headerBytes() == 52 || header->headerBytes() == 56)
+        return readWithQtFormat(withSharedHeader(data, *header), "bmp", Kind);
     return readWithQtFormat(data, "bmp", Kind);
 }
 

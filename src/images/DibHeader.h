@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <array>
 #include <optional>
 
 class LittleEndianReader;
@@ -33,6 +34,11 @@ public:
     qint64 rowBytes() const { return (m_width * m_bitCount + 31) / 32 * 4; }
     bool isUncompressed() const;
     bool isRunLength() const;
+    // Pixels of 16 bits, or of 32 bits with masks, whose channels lie where
+    // masks() say.
+    bool hasBitFields() const;
+    // Red, green, blue and alpha masks; alpha is 0 when the pixels have none.
+    const std::array<quint32, 4> &masks() const { return m_masks; }
 
 private:
     quint32 m_headerBytes = 0;
@@ -42,4 +48,5 @@ private:
     int m_bitCount = 0;
     quint32 m_compression = Rgb;
     quint32 m_colorsUsed = 0;
+    std::array<quint32, 4> m_masks {};
 };

@@ -7,6 +7,10 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+#include <array>
+#include <tuple>
+
 namespace {
 
 constexpr QStringView Kind = u"ICO";
@@ -17,37 +21,82 @@ constexpr QByteArrayView PngSignature = "\x89PNG\r\n\x1a\n";
 // bit of the expanded data.
 constexpr qint64 MaxPngPixelsPerByte = 1032 * 8;
 
-QString checkPng(QByteArrayView png)
+// Channels of each PNG colour type: grey, -, colour, palette, grey with
+// alpha, -, colour with alpha.
+constexpr std::array<int, 7> PngChannels {1, 0, 3, 1, 2, 0, 4};
+constexpr qsizetype DirectoryBytes = 6;
+constexpr qsizetype EntryBytes = 16;
+constexpr qint64 MaxChosenSide = 256;
+
+// One picture of the icon, as its own header tells; 'error' says why it
+// cannot be shown.
+struct Entry
+{
+    qint64 width = 0;
+    qint64 height = 0;
+    int depth = 0;
+    QString error;
+};
+
+Entry checkPng(QByteArrayView png)
 {
     // The signature, then the IHDR chunk's length and type, then its width
-    // and height, big-endian.
+    // and height, big-endian, its bit depth and colour type.
     constexpr qsizetype SizeOffset = 16;
-    if (png.size() < SizeOffset + 8)
-        return QStringLiteral("The icon is damaged: its picture is cut short.");
-    const qint64 width = qFromBigEndian<quint32>(png.data() + SizeOffset);
-    const qint64 height = qFromBigEndian<quint32>(png.data() + SizeOffset + 4);
-    QString error = PictureLimits::sizeError(Kind, width, height);
-    if (error.isEmpty())
-        error = PictureLimits::dataError(Kind, width, height, png.size(), MaxPngPixelsPerByte);
-    return error;
+    if (png.size() < SizeOffset + 10)
+        return {.error = QStringLiteral("The icon is damaged: its picture is cut short.")};
+    Entry entry;
+    entry.width = qFromBigEndian<quint32>(png.data() + SizeOffset);
+    entry.height = qFromBigEndian<quint32>(png.data() + SizeOffset + 4);
+    const auto colorType = quint8(png[SizeOffset + 9]);
+    entry.depth = quint8(png[SizeOffset + 8]) * (colorType < PngChannels.size() ? PngChannels[colorType] : 0);
+    entry.error = PictureLimits::sizeError(Kind, entry.width, entry.height);
+    if (entry.error.isEmpty())
+        entry.error =
+            PictureLimits::dataError(Kind, entry.width, entry.height, png.size(), MaxPngPixelsPerByte);
+    return entry;
 }
 
-QString checkBitmap(QByteArrayView bitmap)
+Entry checkBitmap(QByteArrayView bitmap)
 {
     LittleEndianReader reader(bitmap);
     const std::optional<DibHeader> header = DibHeader::read(reader);
     if (!header)
-        return QStringLiteral("The icon is damaged: its picture's header is not valid.");
+        return {.error = QStringLiteral("The icon is damaged: its picture's header is not valid.")};
     // The height covers the colour rows and the transparency mask below them.
-    const qint64 height = header->height() / 2;
-    if (const QString error = PictureLimits::sizeError(Kind, header->width(), height); !error.isEmpty())
-        return error;
-    if (header->headerBytes() + header->paletteBytes() + header->rowBytes() * height > bitmap.size())
-        return QStringLiteral(
-            "The icon claims %1 x %2 pixels but its picture ends early; the file is damaged.")
-            .arg(header->width())
-            .arg(height);
-    return {};
+    Entry entry;
+    entry.width = header->width();
+    entry.height = header->height() / 2;
+    entry.depth = header->bitCount();
+    entry.error = PictureLimits::sizeError(Kind, entry.width, entry.height);
+    if (entry.error.isEmpty() &&
+        header->headerBytes() + header->paletteBytes() + header->rowBytes() * entry.height > bitmap.size())
+        entry.error =
+            QStringLiteral("The icon claims %1 x %2 pixels but its picture ends early; the file is damaged.")
+                .arg(entry.width)
+                .arg(entry.height);
+    return entry;
+}
+
+Entry checkEntry(QByteArrayView data, int index)
+{
+    // Size and colours, then where the entry's picture is.
+    LittleEndianReader reader(data, DirectoryBytes + index * EntryBytes);
+    reader.skip(8);
+    const quint32 pictureBytes = reader.u32();
+    const quint32 pictureOffset = reader.u32();
+    const QByteArrayView picture = reader.bytesAt(pictureOffset, pictureBytes);
+    if (!reader.ok())
+        return {.error = QStringLiteral("The icon is damaged: its picture lies outside the file.")};
+    return picture.startsWith(PngSignature) ? checkPng(picture) : checkBitmap(picture);
+}
+
+// Greater is better, in the order IcoReader.h gives.
+auto preference(const Entry &entry)
+{
+    const bool fits = std::max(entry.width, entry.height) <= MaxChosenSide;
+    const qint64 area = entry.width * entry.height;
+    return std::tuple(fits, fits ? area : -area, entry.depth);
 }
 
 } // namespace
@@ -60,16 +109,19 @@ PictureResult readIco(QByteArrayView data)
     const quint16 count = reader.u16();
     if (!reader.ok() || reserved != 0 || (type != IconType && type != CursorType) || count == 0)
         return PictureResult::fromError(QStringLiteral("The file is not an icon."));
-    // The first directory entry: size and colours, then where its picture is.
-    reader.skip(8);
-    const quint32 pictureBytes = reader.u32();
-    const quint32 pictureOffset = reader.u32();
-    const QByteArrayView picture = reader.bytesAt(pictureOffset, pictureBytes);
-    if (!reader.ok())
-        return PictureResult::fromError(
-            QStringLiteral("The icon is damaged: its picture lies outside the file."));
-    const QString error = picture.startsWith(PngSignature) ? checkPng(picture) : checkBitmap(picture);
-    if (!error.isEmpty())
-        return PictureResult::fromError(error);
-    return readWithQtFormat(data, "ico", Kind);
+    std::optional<Entry> best;
+    int bestIndex = 0;
+    QString firstError;
+    for (int index = 0; index < count; ++index) {
+        Entry entry = checkEntry(data, index);
+        if (!entry.error.isEmpty())
+            firstError = firstError.isEmpty() ? entry.error : firstError;
+        else if (!best || preference(entry) > preference(*best)) {
+            best = entry;
+            bestIndex = index;
+        }
+    }
+    if (!best)
+        return PictureResult::fromError(firstError);
+    return readWithQtFormat(data, "ico", Kind, bestIndex);
 }

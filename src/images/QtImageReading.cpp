@@ -7,14 +7,14 @@
 
 #include <cstdlib>
 
-PictureResult readWithQtFormat(QByteArrayView data, const char *format, QStringView kind)
+PictureResult readWithQtFormat(QByteArrayView data, const char *format, QStringView kind, int imageNumber)
 {
     QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
-    if (!reader.canRead())
+    if (!reader.canRead() || (imageNumber > 0 && !reader.jumpToImage(imageNumber)))
         return PictureResult::fromError(QStringLiteral("The file holds no %1 picture.").arg(kind));
     // Qt announces a top-down bitmap's height as negative, and -1 x -1 when
     // it cannot tell the size before decoding.

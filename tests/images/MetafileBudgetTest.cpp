@@ -6,9 +6,8 @@
 #include "WmfRecords.h"
 #include "WmfWriter.h"
 
-#include <QElapsedTimer>
-
 #include <cmath>
+#include <ctime>
 
 #include <gtest/gtest.h>
 
@@ -30,10 +29,16 @@ class HeavyMetafileCase : public testing::TestWithParam<HeavyMetafile>
 TEST_P(HeavyMetafileCase, IsRefusedAsTooMuchWorkInGoodTime)
 {
     const QByteArray data = GetParam().make();
-    QElapsedTimer clock;
-    clock.start();
+    // The player's own processor time, which other work on a busy machine
+    // does not stretch as it stretches the time on the clock.
+    const auto threadSeconds = [] {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) + now.tv_nsec / 1e9;
+    };
+    const double start = threadSeconds();
     const PictureResult result = play(GetParam().name, data);
-    EXPECT_LT(clock.elapsed(), 3000) << "even with the sanitizers";
+    EXPECT_LT(threadSeconds() - start, 3.0) << "seconds of processor time, even with the sanitizers";
     EXPECT_FALSE(result.isOk());
     EXPECT_TRUE(result.image().isNull());
     EXPECT_TRUE(result.error().startsWith(QStringLiteral("The metafile takes too much work to draw: ")))

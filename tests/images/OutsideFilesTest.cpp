@@ -1,0 +1,98 @@
+#include "PictureRegistry.h"
+#include "StandardPictureReaders.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Bitmaps and icons made by other programs, each read as a wallpaper is and
+// compared with the picture the program that made it reads from it (see
+// files/README.md).
+struct OutsideCase
+{
+    const char *file;
+    // ImageMagick reads a 1-bit alpha as half opacity, so for those files
+    // only whether a pixel is see-through is compared.
+    bool alphaIsOnOff = false;
+    friend void PrintTo(const OutsideCase &c, std::ostream *os) { *os << c.file; }
+};
+
+QString filePath(const QString &name)
+{
+    return QStringLiteral(TEST_FILES_DIR "/") + name;
+}
+
+// A pixel no one can see has no colour worth comparing.
+bool samePixel(QRgb actual, QRgb expected, bool alphaIsOnOff)
+{
+    if (qAlpha(actual) == 0 && qAlpha(expected) == 0)
+        return true;
+    const bool sameAlpha =
+        alphaIsOnOff ? (qAlpha(actual) == 0) == (qAlpha(expected) == 0) : qAlpha(actual) == qAlpha(expected);
+    return sameAlpha && qRed(actual) == qRed(expected) && qGreen(actual) == qGreen(expected) &&
+        qBlue(actual) == qBlue(expected);
+}
+
+testing::AssertionResult samePixels(const QImage &actual, const QImage &expected, bool alphaIsOnOff)
+{
+    if (actual.size() != expected.size())
+        return testing::AssertionFailure() << "size " << actual.width() << " x " << actual.height()
+                                           << ", expected " << expected.width() << " x " << expected.height();
+    const QImage a = actual.convertToFormat(QImage::Format_ARGB32);
+    const QImage e = expected.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!samePixel(a.pixel(x, y), e.pixel(x, y), alphaIsOnOff))
+                return testing::AssertionFailure() << "pixel " << x << "," << y << " is #" << std::hex
+                                                   << a.pixel(x, y) << ", expected #" << e.pixel(x, y);
+    return testing::AssertionSuccess();
+}
+
+class OutsideFile : public testing::TestWithParam<OutsideCase>
+{
+protected:
+    void SetUp() override { registerStandardPictureReaders(m_registry); }
+
+    PictureRegistry m_registry;
+};
+
+TEST_P(OutsideFile, ReadsAsTheProgramThatMadeItDoes)
+{
+    const QString name = QString::fromLatin1(GetParam().file);
+    const PictureResult result = m_registry.readFile(filePath(name));
+    ASSERT_TRUE(result.isOk()) << result.error().toStdString();
+    const QString reference = filePath(name.left(name.lastIndexOf(u'.')) + QStringLiteral(".ref.png"));
+    const QImage expected(reference);
+    ASSERT_FALSE(expected.isNull()) << reference.toStdString();
+    EXPECT_TRUE(samePixels(result.image(), expected, GetParam().alphaIsOnOff));
+}
+
+std::string caseName(const testing::TestParamInfo<OutsideCase> &info)
+{
+    std::string name = info.param.file;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bitmaps, OutsideFile,
+    testing::Values(OutsideCase {"im-rgb555-core.bmp"}, OutsideCase {"im-rgb565.bmp"},
+        OutsideCase {"im-argb1555.bmp", true}, OutsideCase {"v2-rgb565.bmp"},
+        OutsideCase {"v3-argb1555.bmp", true}, OutsideCase {"v2-24.bmp"}, OutsideCase {"v3-8.bmp"},
+        OutsideCase {"im-argb32.bmp"}, OutsideCase {"v4-argb32.bmp"}, OutsideCase {"im-rle8.bmp"},
+        OutsideCase {"pbm-win-1.bmp"}, OutsideCase {"pbm-win-4.bmp"}, OutsideCase {"pbm-win-8.bmp"},
+        OutsideCase {"pbm-win-24.bmp"}, OutsideCase {"topdown-24.bmp"}, OutsideCase {"pbm-os2-8.bmp"},
+        OutsideCase {"pbm-os2-24.bmp"}),
+    caseName);
+
+// Each icon holds smaller entries before (or, for depth, beside) the one a
+// desktop shows: the largest, and of those the deepest in colour.
+INSTANTIATE_TEST_SUITE_P(Icons, OutsideFile,
+    testing::Values(
+        OutsideCase {"ico-three.ico"}, OutsideCase {"ico-png256.ico"}, OutsideCase {"ico-depths.ico"}),
+    caseName);
+
+} // namespace
