@@ -3,7 +3,8 @@
 #include <QApplication>
 
 // The application object, titled with the program's name, which every
-// window and message box takes as its caption.
+// window and message box takes as its caption. Screen readers see every
+// control of the program's as installControlsAccessibility describes.
 class ZembrelApplication : public QApplication
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "CheckBoxAccessible.h"
 
+#include "AccessibleClick.h"
 #include "dxfCheckBox.h"
 
 CheckBoxAccessible::CheckBoxAccessible(TdxfCheckBox *box)
@@ -43,8 +44,10 @@ QStringList CheckBoxAccessible::actionNames() const
 void CheckBoxAccessible::doAction(const QString &action)
 {
     if (action == toggleAction()) {
+        // A click of the pointer, press and all: a window may answer the
+        // press (the answer boxes do) rather than the change.
         if (widget()->isEnabled())
-            box()->click();
+            clickWithPointerLater(box());
         return;
     }
     QAccessibleWidget::doAction(action);

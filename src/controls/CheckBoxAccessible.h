@@ -6,7 +6,8 @@ class TdxfCheckBox;
 
 /// A TdxfCheckBox as a screen reader sees it: a check box named by its
 /// caption (unless an accessible name is set), described by its status tip,
-/// checkable and checked as the box is, toggled by the toggle action.
+/// checkable and checked as the box is. Its toggle action is a click of the
+/// pointer on it (see AccessibleClick.h).
 class CheckBoxAccessible : public QAccessibleWidget
 {
 public:

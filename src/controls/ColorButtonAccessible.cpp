@@ -1,5 +1,6 @@
 #include "ColorButtonAccessible.h"
 
+#include "AccessibleClick.h"
 #include "dxfColorButton.h"
 
 ColorButtonAccessible::ColorButtonAccessible(TdxfColorButton *button)
@@ -47,7 +48,8 @@ QStringList ColorButtonAccessible::actionNames() const
 void ColorButtonAccessible::doAction(const QString &action)
 {
     if (action == pressAction()) {
-        button()->click();
+        if (widget()->isEnabled())
+            clickWithPointerLater(button());
         return;
     }
     QAccessibleWidget::doAction(action);

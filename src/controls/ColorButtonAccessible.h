@@ -7,8 +7,9 @@ class TdxfColorButton;
 /// A TdxfColorButton as a screen reader sees it: a button named by its
 /// caption lines (unless an accessible name is set), described by its status
 /// tip, pressed while it shows pressed, checkable and checked when it belongs
-/// to a latching group, pressed by the press action. It can take the focus
-/// (by code), though it is no tab stop.
+/// to a latching group. Its press action is a click of the pointer on it (see
+/// AccessibleClick.h). It can take the focus (by code), though it is no tab
+/// stop unless its window makes it one.
 class ColorButtonAccessible : public QAccessibleWidget
 {
 public:

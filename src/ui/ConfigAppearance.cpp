@@ -35,7 +35,8 @@ QToolButton *makeSpeedButton(
     button->setGeometry(geometry);
     button->setText(caption);
     button->setStatusTip(hint);
-    button->setFocusPolicy(Qt::NoFocus);
+    // A stop of the Tab key; a click gives it no focus.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 

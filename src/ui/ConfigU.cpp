@@ -1,11 +1,14 @@
 #include "ConfigU.h"
 
+#include "ColorButtonFocusMark.h"
 #include "DesignFonts.h"
 #include "ElementButton.h"
+#include "ElementGridKeys.h"
 #include "ElementGridLayout.h"
 #include "EnclosingHint.h"
 #include "ErrorBox.h"
 #include "FixedDialog.h"
+#include "FocusHint.h"
 #include "GroupsU.h"
 #include "HelpPages.h"
 #include "ProgramState.h"
@@ -25,6 +28,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
+#include <QToolButton>
 
 namespace {
 
@@ -95,6 +99,15 @@ TfrmConfig::TfrmConfig(TfrmMain &frmMain, ProgramState &state, QWidget *parent)
         this, {352, 282, 75, 25}, QStringLiteral("OK"), QStringLiteral("Apply Changes and Return"));
     connect(btnOK, &TdxfColorButton::clicked, this, &TfrmConfig::accept);
 
+    // The page and command buttons are stops of the Tab key, in the order
+    // they were made: page buttons, the page's controls, Cancel, OK. A click
+    // gives them no focus.
+    auto *focusMark = new ColorButtonFocusMark(this);
+    for (TdxfColorButton *button : {btnElements, btnSkins, btnGroups, btnApply, btnCancel, btnOK}) {
+        button->setFocusPolicy(Qt::TabFocus);
+        focusMark->watch(button);
+    }
+
     sBar = new StatusPanels({30, 30, 0}, {}, this);
     sBar->setObjectName(QStringLiteral("sBar"));
     sBar->setAccessibleName(QStringLiteral("Status"));
@@ -145,6 +158,7 @@ void TfrmConfig::buildElementPage()
         m_elementButtons[std::size_t(place.atomicNumber - 1)] = button;
         ++made;
     }
+    new ElementGridKeys(m_elementButtons, this);
 
     btnGroups = makeColourButton(pnlDBlock, {78, 11, 75, 25}, QStringLiteral("Groups..."),
         QStringLiteral("Select Named Groups all at once"));
@@ -160,6 +174,13 @@ void TfrmConfig::FormCreate()
     const Settings applied = m_main.currentSettings();
     setDialogColours(applied.formColor, applied.textColor);
     new EnclosingHint(this);
+    // An element reached by keyboard shows its number and symbol too, as
+    // after a movement of the pointer over it.
+    auto *focusHint = new FocusHint(this);
+    connect(focusHint, &FocusHint::shown, this, [this](QWidget *control) {
+        if (auto *button = qobject_cast<ElementButton *>(control))
+            btnHMouseMove(button);
+    });
 }
 
 void TfrmConfig::SetupElementButtons()
@@ -314,9 +335,17 @@ void TfrmConfig::paintEvent(QPaintEvent *)
 
 void TfrmConfig::keyPressEvent(QKeyEvent *event)
 {
-    // Only OK and Cancel close the dialog; Esc is no shortcut for Cancel.
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
+    // Enter presses the focused command button, and OK from anywhere else
+    // (the page buttons, which Space switches as tabs, the grid, the file
+    // name box). Esc is Cancel: the dialog rejects, as Cancel's click does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto *button = qobject_cast<TdxfColorButton *>(focusWidget());
+        if (button && button != btnElements && button != btnSkins)
+            button->click();
+        else if (auto *picture = qobject_cast<QToolButton *>(focusWidget()))
+            picture->click();
+        else
+            btnOK->click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -32,6 +32,13 @@ class WallpaperLoader;
 // elements pressed, after something changed (ConfigChanged). The appearance
 // page works on a preview that Apply, or OK after a change, carries over to
 // the main window and to this dialog; Cancel does not undo an Apply.
+//
+// Keyboard: Tab walks the page buttons, the page shown (the grid is one stop,
+// walked with the arrow keys; Space presses an element as a click does) and
+// Cancel and OK. Enter presses the focused command button, and OK from
+// anywhere else, the page buttons included; Esc is Cancel. The control
+// reached shows its hint in the status bar as pointing at it does, an element
+// its number, symbol and name.
 class TfrmConfig : public QDialog
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "ElementButton.h"
 
 #include "ElementGridLayout.h"
+#include "FocusMark.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -28,7 +29,8 @@ void ElementButton::paintEvent(QPaintEvent *)
     painter.setFont(font());
     // The grid keeps the desktop's button colours whatever colours the
     // learner gave the window around it.
-    paintElementButton(painter, rect(), text(), isChecked() || isDown(), QApplication::palette(this));
+    paintElementButton(
+        painter, rect(), text(), isChecked() || isDown(), QApplication::palette(this), showsFocusMark(this));
 }
 
 void ElementButton::mouseMoveEvent(QMouseEvent *event)
@@ -37,8 +39,8 @@ void ElementButton::mouseMoveEvent(QMouseEvent *event)
     QAbstractButton::mouseMoveEvent(event);
 }
 
-void paintElementButton(
-    QPainter &painter, const QRect &rect, const QString &caption, bool down, const QPalette &palette)
+void paintElementButton(QPainter &painter, const QRect &rect, const QString &caption, bool down,
+    const QPalette &palette, bool focusMark)
 {
     painter.save();
     const QBrush face = palette.brush(down ? QPalette::Mid : QPalette::Button);
@@ -46,5 +48,7 @@ void paintElementButton(
     painter.setPen(palette.color(QPalette::ButtonText));
     painter.setClipRect(rect);
     painter.drawText(rect.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, caption);
+    if (focusMark)
+        paintFocusMark(painter, rect.adjusted(3, 3, -4, -4), FocusMarkShape::Rectangle);
     painter.restore();
 }

@@ -6,9 +6,12 @@ class QPainter;
 class QPalette;
 
 // One element's toggle on the configuration grid: pressed means the element
-// may be asked. Each button toggles on its own; none affects another. It
-// takes no keyboard focus. A screen reader reads it as a checkable button
-// named after its element.
+// may be asked. Each button toggles on its own; none affects another. The
+// grid lets one button at a time be the stop of the Tab key (see
+// ElementGridKeys); Space toggles the focused button as a click does, and a
+// dotted frame marks it while the learner walks the window by keyboard. A
+// click gives no focus. A screen reader reads it as a checkable button named
+// after its element.
 class ElementButton : public QAbstractButton
 {
     Q_OBJECT
@@ -34,7 +37,8 @@ private:
 };
 
 // Draws a flat-faced toggle: raised with the caption centred when up, sunken
-// on a darker face with the caption shifted a pixel when down. Colours come
-// from the palette's button roles.
-void paintElementButton(
-    QPainter &painter, const QRect &rect, const QString &caption, bool down, const QPalette &palette);
+// on a darker face with the caption shifted a pixel when down, and the focus
+// mark inside the bevel when `focusMark`. Colours come from the palette's
+// button roles.
+void paintElementButton(QPainter &painter, const QRect &rect, const QString &caption, bool down,
+    const QPalette &palette, bool focusMark);

@@ -1,5 +1,8 @@
 #include "ElementGridLayout.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 // A row of neighbouring elements on one block panel.
@@ -46,6 +49,24 @@ int columnLeft(GridBlock block, int column)
     return 15 + Across * column - (column >= 5 ? 1 : 0);
 }
 
+// Where a block's first column and row lie in the whole table. The f-block
+// rows come below the seventh period, and their first column stands under the
+// table's fourth.
+QPoint blockCell(GridBlock block)
+{
+    switch (block) {
+    case GridBlock::S:
+        return {0, 0};
+    case GridBlock::D:
+        return {2, 0};
+    case GridBlock::P:
+        return {12, 0};
+    case GridBlock::F:
+        break;
+    }
+    return {3, 7};
+}
+
 } // namespace
 
 std::vector<ElementPlace> elementPlaces()
@@ -54,7 +75,8 @@ std::vector<ElementPlace> elementPlaces()
     for (const ElementRun &run : Runs) {
         for (int number = run.first; number <= run.last; ++number) {
             const int column = run.firstColumn + number - run.first;
-            places.push_back({number, run.block, QPoint(columnLeft(run.block, column), 1 + Down * run.row)});
+            places.push_back({number, run.block, QPoint(columnLeft(run.block, column), 1 + Down * run.row),
+                blockCell(run.block) + QPoint(column, run.row)});
         }
     }
     return places;
@@ -73,4 +95,35 @@ QRect blockGeometry(GridBlock block)
         return {57, 170, 359, 46};
     }
     return {};
+}
+
+int neighbourInGrid(int atomicNumber, GridStep step)
+{
+    static const std::vector<ElementPlace> places = elementPlaces();
+    const auto from = std::find_if(places.begin(), places.end(),
+        [atomicNumber](const ElementPlace &place) { return place.atomicNumber == atomicNumber; });
+    if (from == places.end())
+        return atomicNumber;
+    const bool alongRow = step == GridStep::Left || step == GridStep::Right;
+    const int direction = step == GridStep::Left || step == GridStep::Up ? -1 : 1;
+    // How far a place lies ahead in the direction of the step, on the same
+    // row or column; nothing for a place off that line or behind.
+    const auto ahead = [&](const ElementPlace &place) -> std::optional<int> {
+        const QPoint offset = place.cell - from->cell;
+        const int across = alongRow ? offset.y() : offset.x();
+        const int along = (alongRow ? offset.x() : offset.y()) * direction;
+        if (across != 0 || along <= 0)
+            return std::nullopt;
+        return along;
+    };
+    int nearest = atomicNumber;
+    int distance = 0;
+    for (const ElementPlace &place : places) {
+        const std::optional<int> along = ahead(place);
+        if (along && (distance == 0 || *along < distance)) {
+            nearest = place.atomicNumber;
+            distance = *along;
+        }
+    }
+    return nearest;
 }

@@ -82,11 +82,13 @@ TfrmGroups::TfrmGroups(TfrmConfig &frmConfig, ProgramState &state)
     btnSave->setGeometry(1, 290, 169, 25);
     btnSave->setText(QStringLiteral("Save User Defined Group"));
     btnSave->setToolTip(QStringLiteral("Save the selected elements as a User Defined Group"));
-    btnSave->setFocusPolicy(Qt::NoFocus);
+    // A stop of the Tab key, after None; a click gives it no focus.
+    btnSave->setFocusPolicy(Qt::TabFocus);
     connect(btnSave, &QToolButton::clicked, this, reportingErrors(this, &TfrmGroups::btnSaveClick));
 
     QWidget::setTabOrder(chkBox, btnAll);
     QWidget::setTabOrder(btnAll, btnNone);
+    QWidget::setTabOrder(btnNone, btnSave);
     move(189, 104);
     FormCreate();
 }

@@ -16,6 +16,9 @@ class TfrmConfig;
 // once at start-up, as a child window of the configuration dialog, so that it
 // takes input beside that modal dialog. It presses and releases the grid's
 // buttons only; the element table is written by the configuration dialog's OK.
+//
+// Keyboard: Tab walks the list, All, None and Save; Space ticks or unticks
+// the list's current row as a click in its box does; Esc is None.
 class TfrmGroups : public QDialog
 {
     Q_OBJECT

@@ -90,7 +90,9 @@ TEST_F(ConfigDialog, ElementButtonsShowSymbolsAndTellAScreenReaderTheirElement)
         EXPECT_EQ(button->text(), QString::fromLatin1(state->elements[number].Symbol.str()));
         EXPECT_EQ(button->statusTip(), QString::fromLatin1(state->elements[number].Name.str()));
         EXPECT_TRUE(button->toolTip().isEmpty());
-        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+        // A click gives no focus; the grid is one stop of the Tab key, at
+        // hydrogen when the dialog first opens.
+        EXPECT_EQ(button->focusPolicy(), number == 1 ? Qt::TabFocus : Qt::NoFocus) << number;
     }
     QAccessibleInterface *hydrogen = QAccessible::queryAccessibleInterface(config().elementButton(1));
     ASSERT_NE(hydrogen, nullptr);
@@ -199,14 +201,25 @@ TEST_F(ConfigDialog, OkAfterAClickWritesBackEvenWhenTheClickWasUndone)
     EXPECT_EQ(main->windowColour(), QColor(0, 128, 0)) << "the appearance is applied again";
 }
 
-TEST_F(ConfigDialog, NeitherEscapeNorEnterCloseTheDialogAndTheCloseBoxCancels)
+TEST_F(ConfigDialog, EscapeCancelsEnterIsOkAndTheCloseBoxCancels)
 {
+    const std::vector<int> before = selectedInTable();
     openConfig();
     clickElement(26);
-    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return})
-        QTest::keyClick(&config(), key);
-    EXPECT_TRUE(config().isVisible());
+    QTest::keyClick(&config(), Qt::Key_Escape);
+    EXPECT_FALSE(config().isVisible()) << "Esc is Cancel";
+    EXPECT_EQ(config().result(), QDialog::Rejected);
+    EXPECT_EQ(selectedInTable(), before);
 
+    openConfig();
+    clickElement(26);
+    QTest::keyClick(&config(), Qt::Key_Return);
+    EXPECT_FALSE(config().isVisible()) << "Enter is OK";
+    EXPECT_EQ(config().result(), QDialog::Accepted);
+    EXPECT_NE(selectedInTable(), before);
+
+    openConfig();
+    clickElement(26);
     QSignalSpy lastWindow(qApp, &QGuiApplication::lastWindowClosed);
     const std::vector<int> stored = selectedInTable();
     config().close();
