@@ -4,6 +4,7 @@
 #include "ColorButtonPainter.h"
 #include "ColorButtonShape.h"
 #include "ControlsAccessibility.h"
+#include "FocusMark.h"
 #include "GroupNotice.h"
 #include "TransparentKey.h"
 
@@ -287,6 +288,20 @@ void TdxfColorButton::paintEvent(QPaintEvent *)
     content.shadow = palette().color(QPalette::Active, QPalette::Dark);
     QPainter painter(this);
     paintColorButton(&painter, m_shownDown ? m_downFace : m_upFace, size(), content);
+    if (showsFocusMark(this))
+        paintFocusMark(painter, rect().adjusted(3, 3, -4, -4), FocusMarkShape::Ellipse);
+}
+
+void TdxfColorButton::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TdxfColorButton::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void TdxfColorButton::resizeEvent(QResizeEvent *event)

@@ -24,8 +24,10 @@
 ///
 /// Keyboard: Space on the focused button presses it and its release clicks,
 /// the way a focused push button answers Space on the desktop. The button is
-/// no tab stop and draws no focus mark, but takes the focus when given it by
-/// code. Enter is left to the window.
+/// no tab stop unless its window makes it one, but takes the focus when given
+/// it by code; while it has the focus and the learner is moving the focus by
+/// keyboard, a dotted oval inside the face marks it. Enter is left to the
+/// window.
 ///
 /// Disabled: the button neither presses nor clicks, and draws its caption
 /// engraved in the palette's Light and Dark colours; it still reports
@@ -129,6 +131,8 @@ protected:
     void leaveEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void press();

@@ -1,6 +1,5 @@
 #include "ConfigU.h"
 
-#include "ColorButtonFocusMark.h"
 #include "DesignFonts.h"
 #include "ElementButton.h"
 #include "ElementGridKeys.h"
@@ -102,11 +101,8 @@ TfrmConfig::TfrmConfig(TfrmMain &frmMain, ProgramState &state, QWidget *parent)
     // The page and command buttons are stops of the Tab key, in the order
     // they were made: page buttons, the page's controls, Cancel, OK. A click
     // gives them no focus.
-    auto *focusMark = new ColorButtonFocusMark(this);
-    for (TdxfColorButton *button : {btnElements, btnSkins, btnGroups, btnApply, btnCancel, btnOK}) {
+    for (TdxfColorButton *button : {btnElements, btnSkins, btnGroups, btnApply, btnCancel, btnOK})
         button->setFocusPolicy(Qt::TabFocus);
-        focusMark->watch(button);
-    }
 
     sBar = new StatusPanels({30, 30, 0}, {}, this);
     sBar->setObjectName(QStringLiteral("sBar"));

@@ -10,6 +10,10 @@ double contrastRatio(const QColor &a, const QColor &b);
 // Text needs at least this much against what it is drawn on.
 inline constexpr double ReadableContrast = 4.5;
 
+// Two faces that must be told apart at a glance, such as a pressed and an
+// unpressed button, need at least this much between them.
+inline constexpr double DistinctContrast = 3.0;
+
 // 'text' itself when it has 'minimum' contrast against 'background';
 // otherwise the nearest colour of the same hue that has it, made lighter on a
 // dark background and darker on a light one (black or white at the end).

@@ -1,5 +1,6 @@
 #include "ElementButton.h"
 
+#include "Contrast.h"
 #include "ElementGridLayout.h"
 #include "FocusMark.h"
 
@@ -43,9 +44,13 @@ void paintElementButton(QPainter &painter, const QRect &rect, const QString &cap
     const QPalette &palette, bool focusMark)
 {
     painter.save();
-    const QBrush face = palette.brush(down ? QPalette::Mid : QPalette::Button);
+    const QColor upFace = palette.color(QPalette::Button);
+    // A dark theme's Mid is barely darker than its Button, so a pressed
+    // element could hardly be told from an unpressed one.
+    const QColor downFace = readableOn(palette.color(QPalette::Mid), upFace, DistinctContrast);
+    const QBrush face(down ? downFace : upFace);
     qDrawWinButton(&painter, rect, palette, down, &face);
-    painter.setPen(palette.color(QPalette::ButtonText));
+    painter.setPen(readableOn(palette.color(QPalette::ButtonText), face.color()));
     painter.setClipRect(rect);
     painter.drawText(rect.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, caption);
     if (focusMark)

@@ -39,6 +39,7 @@ private:
 // Draws a flat-faced toggle: raised with the caption centred when up, sunken
 // on a darker face with the caption shifted a pixel when down, and the focus
 // mark inside the bevel when `focusMark`. Colours come from the palette's
-// button roles.
+// button roles, moved just enough that the two faces are plainly distinct
+// and the caption is readable on each.
 void paintElementButton(QPainter &painter, const QRect &rect, const QString &caption, bool down,
     const QPalette &palette, bool focusMark);

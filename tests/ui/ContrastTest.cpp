@@ -1,4 +1,5 @@
 #include "Contrast.h"
+#include "ElementButton.h"
 #include "ProgramState.h"
 #include "QuizU.h"
 #include "dxfCheckBox.h"
@@ -56,10 +57,11 @@ TEST(Contrast, KeepsAReadableColourAndMovesAnUnreadableOneJustEnough)
     }
 }
 
-// The palette of a dark desktop, as a dark theme sets it.
+// The palette of a dark desktop, as a dark theme sets it: the shades of the
+// buttons' bevels and of a pressed face derived from the dark button colour.
 QPalette darkPalette()
 {
-    QPalette dark;
+    QPalette dark(QColor(53, 53, 53), QColor(53, 53, 53));
     dark.setColor(QPalette::Window, QColor(53, 53, 53));
     dark.setColor(QPalette::WindowText, Qt::white);
     dark.setColor(QPalette::Base, QColor(35, 35, 35));
@@ -139,6 +141,33 @@ TEST_P(MainWindowContrast, QuestionPanelTextIsReadable)
         EXPECT_GE(textContrast(panel, area.adjusted(0, 0, -1, -1)), ReadableContrast)
             << text.name << (GetParam() ? " on a dark desktop" : " on a light desktop");
     }
+}
+
+// A pressed element on the grid is told from an unpressed one at a glance,
+// and its symbol is readable on either face.
+TEST_P(MainWindowContrast, PressedAndUnpressedElementsArePlainlyDistinct)
+{
+    QWidget grid;
+    ElementButton up(26, &grid);
+    ElementButton down(8, &grid);
+    up.setText(QStringLiteral("Fe"));
+    down.setText(QStringLiteral("O"));
+    down.move(up.width(), 0);
+    down.setChecked(true);
+    grid.resize(up.width() * 2, up.height());
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+
+    // Inside the bevel, clear of the caption.
+    const QRect inside = up.rect().adjusted(2, 2, -3, -3);
+    const QImage upFace = up.grab().toImage();
+    const QImage downFace = down.grab().toImage();
+    const char *desktop = GetParam() ? " on a dark desktop" : " on a light desktop";
+    EXPECT_GE(contrastRatio(upFace.pixelColor(inside.topLeft()), downFace.pixelColor(inside.topLeft())),
+        DistinctContrast)
+        << desktop;
+    EXPECT_GE(textContrast(upFace, inside), ReadableContrast) << "unpressed" << desktop;
+    EXPECT_GE(textContrast(downFace, inside), ReadableContrast) << "pressed" << desktop;
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, MainWindowContrast, testing::Values(false, true),
