@@ -7,6 +7,8 @@
 namespace {
 
 constexpr std::int32_t CounterLimit = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t PracticeWithoutWarning = 20;
+constexpr std::int32_t PracticeWorthSaving = 10;
 
 std::int32_t saturatingAdd(std::int32_t value, std::int64_t increment)
 {
@@ -15,6 +17,16 @@ std::int32_t saturatingAdd(std::int32_t value, std::int64_t increment)
 }
 
 } // namespace
+
+bool asksBeforeQuitting(std::int32_t attempted)
+{
+    return attempted < PracticeWithoutWarning;
+}
+
+bool savesResult(std::int32_t attempted)
+{
+    return attempted >= PracticeWorthSaving;
+}
 
 AnswerFeedback RecordAnswer(
     PracticeCounters &counters, bool right, std::string_view currentAnswer, int weight, int selectedCount)

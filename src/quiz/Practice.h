@@ -36,6 +36,14 @@ struct AnswerFeedback
 AnswerFeedback RecordAnswer(
     PracticeCounters &counters, bool right, std::string_view currentAnswer, int weight, int selectedCount);
 
+// Whether closing the main window first asks the learner "Warning": fewer
+// than 20 questions attempted.
+bool asksBeforeQuitting(std::int32_t attempted);
+
+// Whether a close that goes ahead asks for a name and stores a result: ten or
+// more questions attempted.
+bool savesResult(std::int32_t attempted);
+
 // 100 × correct / attempted, rounded to the nearest whole number with halves
 // going to the even neighbour. attempted must be positive.
 int roundedPercentage(std::int32_t correct, std::int32_t attempted);

@@ -4,23 +4,6 @@
 #include "Practice.h"
 #include "Windows1252.h"
 
-namespace {
-
-constexpr std::int32_t practiceWithoutWarning = 20;
-constexpr std::int32_t practiceWorthSaving = 10;
-
-} // namespace
-
-bool asksBeforeQuitting(std::int32_t attempted)
-{
-    return attempted < practiceWithoutWarning;
-}
-
-bool savesResult(std::int32_t attempted)
-{
-    return attempted >= practiceWorthSaving;
-}
-
 ResultRecord makeResultRecord(const PracticeCounters &counters, const QString &playerName,
     const QDateTime &moment, const QTimeZone &zone)
 {

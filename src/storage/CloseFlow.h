@@ -10,14 +10,6 @@
 
 struct PracticeCounters;
 
-// Whether closing the main window first asks the learner "Warning": fewer
-// than 20 questions attempted.
-bool asksBeforeQuitting(std::int32_t attempted);
-
-// Whether a close that goes ahead asks for a name and stores a result: ten or
-// more questions attempted.
-bool savesResult(std::int32_t attempted);
-
 // The record of a finished practice: the name in Windows-1252, cut to 20
 // characters, with '?' for a character that has no byte there; the low 16
 // bits of Correct and Attempted; all of Score; the moment as a day count on

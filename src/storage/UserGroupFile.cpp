@@ -1,46 +1,21 @@
 #include "UserGroupFile.h"
 
-#include "ElementTable.h"
+#include "ElementGroups.h"
 #include "WholeFile.h"
-
-#include <bitset>
-
-namespace {
-
-using Members = std::bitset<ElementCount + 1>;
-
-std::vector<int> ascending(const Members &members)
-{
-    std::vector<int> list;
-    for (int index = 1; index <= ElementCount; ++index) {
-        if (members.test(std::size_t(index)))
-            list.push_back(index);
-    }
-    return list;
-}
-
-} // namespace
 
 std::vector<int> parseUserGroup(QByteArrayView bytes)
 {
-    Members members;
-    for (const char byte : bytes) {
-        const int index = static_cast<unsigned char>(byte);
-        if (ElementTable::isValidIndex(index))
-            members.set(std::size_t(index));
-    }
-    return ascending(members);
+    std::vector<int> numbers;
+    numbers.reserve(std::size_t(bytes.size()));
+    for (const char byte : bytes)
+        numbers.push_back(static_cast<unsigned char>(byte));
+    return atomicNumbers(elementSet(numbers));
 }
 
 QByteArray serializeUserGroup(const std::vector<int> &members)
 {
-    Members set;
-    for (const int index : members) {
-        if (ElementTable::isValidIndex(index))
-            set.set(std::size_t(index));
-    }
     QByteArray bytes;
-    for (const int index : ascending(set))
+    for (const int index : atomicNumbers(elementSet(members)))
         bytes.append(static_cast<char>(index));
     return bytes;
 }

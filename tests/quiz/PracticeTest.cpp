@@ -156,4 +156,30 @@ TEST(FlashEffect, DoesNotStartWhenUncheckedAndStopsItselfWithoutAControl)
     EXPECT_TRUE(idle.controlVisible());
 }
 
+struct CloseCase
+{
+    const char *name;
+    std::int32_t attempted;
+    bool asks;
+    bool saves;
+    friend void PrintTo(const CloseCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class CloseDecisions : public testing::TestWithParam<CloseCase>
+{
+};
+
+TEST_P(CloseDecisions, FollowTheNumberAttempted)
+{
+    const CloseCase &c = GetParam();
+    EXPECT_EQ(asksBeforeQuitting(c.attempted), c.asks);
+    EXPECT_EQ(savesResult(c.attempted), c.saves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CloseDecisions,
+    testing::Values(CloseCase {"Nothing", 0, true, false}, CloseCase {"Nine", 9, true, false},
+        CloseCase {"Ten", 10, true, true}, CloseCase {"Nineteen", 19, true, true},
+        CloseCase {"Twenty", 20, false, true}, CloseCase {"Many", 2147483647, false, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
