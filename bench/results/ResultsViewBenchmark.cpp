@@ -4,6 +4,7 @@
 #include "QuizU.h"
 #include "ResultsFile.h"
 #include "ResultsModel.h"
+#include "ShellServices.h"
 
 #include <QApplication>
 #include <QFile>
@@ -61,11 +62,17 @@ const History &history()
     return instance;
 }
 
+// The benchmark opens no documents.
+struct NoDesktop final : ShellServices
+{
+    void launchDocument(const QString &) override { }
+};
+
 struct Program
 {
     Program()
         : state(history().appDir(), std::make_unique<SeededRandom>(1))
-        , window(state)
+        , window(state, desktop)
     {
         state.counters = {12, 9, 900};
         window.show();
@@ -76,6 +83,7 @@ struct Program
         window.btnResults->click(); // down: fills the view
     }
 
+    NoDesktop desktop;
     ProgramState state;
     TfrmMain window;
 };

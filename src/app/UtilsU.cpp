@@ -3,16 +3,6 @@
 #include <QDesktopServices>
 #include <QRegularExpression>
 
-namespace {
-
-DocumentLauncher &launcher()
-{
-    static DocumentLauncher current = [](const QUrl &url) { QDesktopServices::openUrl(url); };
-    return current;
-}
-
-} // namespace
-
 QUrl documentUrl(const QString &name)
 {
     // A scheme is letters before a colon; a single letter would be a drive,
@@ -25,12 +15,5 @@ QUrl documentUrl(const QString &name)
 
 void LaunchDocument(const QString &name)
 {
-    launcher()(documentUrl(name));
-}
-
-DocumentLauncher setDocumentLauncher(DocumentLauncher replacement)
-{
-    DocumentLauncher previous = std::move(launcher());
-    launcher() = std::move(replacement);
-    return previous;
+    QDesktopServices::openUrl(documentUrl(name));
 }

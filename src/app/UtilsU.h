@@ -3,8 +3,6 @@
 #include <QString>
 #include <QUrl>
 
-#include <functional>
-
 // Hands a file name, a "mailto:" address or a web address to the desktop's
 // default handler. Whether the desktop managed to open it is not reported:
 // a missing page or a missing mail program leaves the drill as it was.
@@ -14,8 +12,3 @@ void LaunchDocument(const QString &name);
 // own go as they are, anything else is a local file, kept whole however many
 // blanks it holds.
 QUrl documentUrl(const QString &name);
-
-// Where documents go instead of the desktop. Tests install their own to see
-// what would have been opened; returns the launcher it replaces.
-using DocumentLauncher = std::function<void(const QUrl &)>;
-DocumentLauncher setDocumentLauncher(DocumentLauncher launcher);

@@ -1,5 +1,6 @@
 #include "ConfigDialogs.h"
 #include "DesignFonts.h"
+#include "DesktopShell.h"
 #include "PictureRegistry.h"
 #include "ProgramPictures.h"
 #include "ProgramState.h"
@@ -36,7 +37,8 @@ int main(int argc, char *argv[])
 
     ProgramState state(QDir(QCoreApplication::applicationDirPath()).absolutePath() + QDir::separator(),
         std::make_unique<SeededRandom>(SeededRandom::clockSeed()));
-    TfrmMain frmMain(state);
+    DesktopShell shell;
+    TfrmMain frmMain(state, shell);
     ConfigDialogs configDialogs(frmMain, state);
     frmMain.setGeometry(QStyle::alignedRect(
         Qt::LeftToRight, Qt::AlignCenter, frmMain.size(), app.primaryScreen()->availableGeometry()));

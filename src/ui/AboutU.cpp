@@ -3,7 +3,7 @@
 #include "DesignFonts.h"
 #include "HelpPages.h"
 #include "ProgramPictures.h"
-#include "UtilsU.h"
+#include "ShellServices.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -67,8 +67,9 @@ QMargins frameOf(const QWidget *window)
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget *parent)
+TAboutBox::TAboutBox(ShellServices &shell, QWidget *parent)
     : QDialog(parent)
+    , m_shell(shell)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About..."));
@@ -159,12 +160,12 @@ TAboutBox::TAboutBox(QWidget *parent)
 
 void TAboutBox::lblEmailClick()
 {
-    LaunchDocument(QStringLiteral("mailto:") + lblEmail->text());
+    m_shell.launchDocument(QStringLiteral("mailto:") + lblEmail->text());
 }
 
 void TAboutBox::lblWWWClick()
 {
-    LaunchDocument(lblWWW->text());
+    m_shell.launchDocument(lblWWW->text());
 }
 
 void TAboutBox::showEvent(QShowEvent *event)

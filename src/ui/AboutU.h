@@ -6,6 +6,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class ShellServices;
 
 // The small box that names the program, its version and its makers, with a
 // mail link and a web link.
@@ -14,7 +15,8 @@ class TAboutBox : public QDialog
     Q_OBJECT
 
 public:
-    explicit TAboutBox(QWidget *parent = nullptr);
+    // The mail and web links open through `shell`.
+    TAboutBox(ShellServices &shell, QWidget *parent = nullptr);
 
     QLabel *lblProduct = nullptr;
     QLabel *lblShadow = nullptr;
@@ -35,4 +37,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    ShellServices &m_shell;
 };

@@ -1,6 +1,6 @@
 #include "HelpPages.h"
 
-#include "UtilsU.h"
+#include "ShellServices.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -38,16 +38,17 @@ QString helpPageFor(int helpContext)
     }
 }
 
-ShowHelpPage::ShowHelpPage(QString appDir, QObject *parent)
+ShowHelpPage::ShowHelpPage(QString appDir, ShellServices &shell, QObject *parent)
     : QObject(parent)
     , m_appDir(std::move(appDir))
+    , m_shell(shell)
 { }
 
 void ShowHelpPage::showFor(const QWidget *window) const
 {
     const QString page = helpPageFor(helpContextOf(window));
     if (!page.isEmpty())
-        LaunchDocument(m_appDir + page);
+        m_shell.launchDocument(m_appDir + page);
 }
 
 bool ShowHelpPage::eventFilter(QObject *watched, QEvent *event)

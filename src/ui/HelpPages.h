@@ -4,6 +4,7 @@
 #include <QString>
 
 class QWidget;
+class ShellServices;
 
 // Help numbers of the windows that have a help page.
 namespace HelpContext {
@@ -24,14 +25,14 @@ QString helpPageFor(int helpContext);
 
 // The application-wide help handler: F1 in any window opens the page of the
 // help number of the window it was pressed in (the active one, since keys go
-// there), through LaunchDocument, whatever has the focus.
+// there), through the shell's launchDocument, whatever has the focus.
 class ShowHelpPage : public QObject
 {
     Q_OBJECT
 
 public:
     // appDir: the program's folder, with its trailing separator.
-    explicit ShowHelpPage(QString appDir, QObject *parent = nullptr);
+    ShowHelpPage(QString appDir, ShellServices &shell, QObject *parent = nullptr);
 
     // Opens the page of the given window; does nothing for a window without one.
     void showFor(const QWidget *window) const;
@@ -41,4 +42,5 @@ protected:
 
 private:
     QString m_appDir;
+    ShellServices &m_shell;
 };

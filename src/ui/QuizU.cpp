@@ -18,10 +18,10 @@
 #include "ResultsFile.h"
 #include "ResultsModel.h"
 #include "SettingsFile.h"
+#include "ShellServices.h"
 #include "StatusPanels.h"
 #include "StoredColor.h"
 #include "TrackBar.h"
-#include "UtilsU.h"
 #include "Wallpaper.h"
 #include "WallpaperLoader.h"
 #include "Windows1252.h"
@@ -156,9 +156,10 @@ bool isEnter(const QKeyEvent *event)
 
 } // namespace
 
-TfrmMain::TfrmMain(ProgramState &state, QWidget *parent)
+TfrmMain::TfrmMain(ProgramState &state, ShellServices &shell, QWidget *parent)
     : QWidget(parent)
     , m_state(state)
+    , m_shell(shell)
     , m_windowColourValue(DefaultWindowColour)
     , m_textColourValue(DefaultTextColour)
 {
@@ -409,7 +410,7 @@ void TfrmMain::FormCreate()
 {
     setWindowTitle(QApplication::applicationName());
     qApp->installEventFilter(this);
-    m_help = new ShowHelpPage(m_state.AppDir, this);
+    m_help = new ShowHelpPage(m_state.AppDir, m_shell, this);
     qApp->installEventFilter(m_help);
 
     m_state.elements.InitElementTable();
@@ -928,12 +929,12 @@ void TfrmMain::btnConfigClick()
 
 void TfrmMain::btnHelpClick()
 {
-    LaunchDocument(m_state.AppDir + helpPageFor(HelpContext::MainWindow));
+    m_shell.launchDocument(m_state.AppDir + helpPageFor(HelpContext::MainWindow));
 }
 
 void TfrmMain::btnInfoClick()
 {
-    TAboutBox box(this);
+    TAboutBox box(m_shell, this);
     box.exec();
 }
 

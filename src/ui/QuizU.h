@@ -24,6 +24,7 @@ class QTableView;
 class QTimer;
 class QToolButton;
 class RadioGroup;
+class ShellServices;
 class ShowHelpPage;
 class StatusPanels;
 class TdxfCheckBox;
@@ -37,7 +38,8 @@ class TfrmMain : public QWidget
     Q_OBJECT
 
 public:
-    explicit TfrmMain(ProgramState &state, QWidget *parent = nullptr);
+    // Help pages and the about box's links open through `shell`.
+    TfrmMain(ProgramState &state, ShellServices &shell, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     // The controls, named as the learner's settings and the other windows
@@ -166,6 +168,7 @@ private:
     void stopFlash();
 
     ProgramState &m_state;
+    ShellServices &m_shell;
     ShowHelpPage *m_help = nullptr;
     int m_windowColourValue;
     int m_textColourValue;

@@ -1,5 +1,3 @@
-#include "DocumentCatcher.h"
-#include "ModalWatcher.h"
 #include "UtilsU.h"
 
 #include <gtest/gtest.h>
@@ -8,18 +6,15 @@ namespace {
 
 TEST(LaunchDocument, HandsNamesOverWholeAndAddressesAsTheyAre)
 {
-    DocumentCatcher catcher;
-    LaunchDocument(QStringLiteral("/home/learner/My Programs/zembrel/help/help.htm"));
-    LaunchDocument(QStringLiteral("mailto:zembrel@example.org"));
-    LaunchDocument(QStringLiteral("https://www.example.org/zembrel/"));
-    LaunchDocument(QStringLiteral("/tmp/odd;name`$(rm -rf ~)`.htm"));
-    ASSERT_EQ(catcher.opened.size(), 4);
-    EXPECT_EQ(
-        catcher.opened[0].toLocalFile(), QStringLiteral("/home/learner/My Programs/zembrel/help/help.htm"));
-    EXPECT_EQ(catcher.opened[1].toString(), QStringLiteral("mailto:zembrel@example.org"));
-    EXPECT_EQ(catcher.opened[2].toString(), QStringLiteral("https://www.example.org/zembrel/"));
-    EXPECT_TRUE(catcher.opened[3].isLocalFile());
-    EXPECT_EQ(catcher.opened[3].toLocalFile(), QStringLiteral("/tmp/odd;name`$(rm -rf ~)`.htm"));
+    const QUrl page = documentUrl(QStringLiteral("/home/learner/My Programs/zembrel/help/help.htm"));
+    EXPECT_EQ(page.toLocalFile(), QStringLiteral("/home/learner/My Programs/zembrel/help/help.htm"));
+    EXPECT_EQ(documentUrl(QStringLiteral("mailto:zembrel@example.org")).toString(),
+        QStringLiteral("mailto:zembrel@example.org"));
+    EXPECT_EQ(documentUrl(QStringLiteral("https://www.example.org/zembrel/")).toString(),
+        QStringLiteral("https://www.example.org/zembrel/"));
+    const QUrl odd = documentUrl(QStringLiteral("/tmp/odd;name`$(rm -rf ~)`.htm"));
+    EXPECT_TRUE(odd.isLocalFile());
+    EXPECT_EQ(odd.toLocalFile(), QStringLiteral("/tmp/odd;name`$(rm -rf ~)`.htm"));
 }
 
 } // namespace

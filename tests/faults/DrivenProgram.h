@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DocumentCatcher.h"
 #include "Practice.h"
 
 #include <QString>
@@ -41,6 +42,7 @@ public:
     CloseAttempt close(const QString &name = QStringLiteral("Ada"));
 
 private:
+    DocumentCatcher m_documents;
     std::unique_ptr<ProgramState> m_state;
     std::unique_ptr<TfrmMain> m_window;
 };

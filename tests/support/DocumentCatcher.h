@@ -1,21 +1,15 @@
 #pragma once
 
-#include "UtilsU.h"
+#include "ShellServices.h"
 
-#include <QList>
-#include <QUrl>
+#include <QStringList>
 
-// Catches what the program hands to the desktop while it lives.
-class DocumentCatcher
+// The windows' services as a test sees them: records what the program hands
+// to the desktop instead of opening it.
+class DocumentCatcher final : public ShellServices
 {
 public:
-    DocumentCatcher()
-        : m_previous(setDocumentLauncher([this](const QUrl &url) { opened.append(url); }))
-    { }
-    ~DocumentCatcher() { setDocumentLauncher(std::move(m_previous)); }
+    void launchDocument(const QString &name) override { opened.append(name); }
 
-    QList<QUrl> opened;
-
-private:
-    DocumentLauncher m_previous;
+    QStringList opened;
 };

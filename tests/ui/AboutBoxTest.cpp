@@ -2,6 +2,7 @@
 // where its hints are read.
 
 #include "AboutU.h"
+#include "DocumentCatcher.h"
 #include "ModalWatcher.h"
 #include "ProgramState.h"
 #include "QuizU.h"
@@ -28,13 +29,14 @@ protected:
     {
         state = std::make_unique<ProgramState>(
             folder.path() + QLatin1Char('/'), std::make_unique<SeededRandom>(5));
-        window = std::make_unique<TfrmMain>(*state);
+        window = std::make_unique<TfrmMain>(*state, documents);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
     QTemporaryDir folder;
     std::unique_ptr<ProgramState> state;
+    DocumentCatcher documents;
     std::unique_ptr<TfrmMain> window;
 };
 
@@ -78,7 +80,7 @@ TEST_F(AboutBox, StandsInTheMiddleOfTheDesktopWhereverItsOwnerIs)
 // DesignFonts); the addresses must show whole in each of them.
 TEST_F(AboutBox, AddressesShowWholeInTheirLabelsInEachStandInForArial)
 {
-    TAboutBox box(window.get());
+    TAboutBox box(documents, window.get());
     int tried = 0;
     for (const QString &family : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
         if (!QFontDatabase::hasFamily(family))
@@ -108,7 +110,7 @@ TEST_F(AboutBox, AddressesShowWholeInTheirLabelsInEachStandInForArial)
 
 TEST_F(AboutBox, HintsShowAsTipsInTheBoxAndStayOutOfTheMainStatusBar)
 {
-    TAboutBox box(window.get());
+    TAboutBox box(documents, window.get());
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     window->ShowApplicationHint(QStringLiteral("before"));

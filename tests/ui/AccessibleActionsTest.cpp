@@ -299,7 +299,7 @@ protected:
             ADD_FAILURE() << "the fresh window has no " << describe(control, {});
             return {};
         }
-        DocumentCatcher catcher;
+        documents.opened.clear();
         QStringList modals;
         ModalWatcher watcher([&modals](QWidget *modal) {
             modals << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(' ') +
@@ -311,10 +311,10 @@ protected:
         QTest::qWait(20);
         QStringList state = programState();
         state << QStringLiteral("modal windows: ") + modals.join(QStringLiteral(", "));
-        QStringList documents;
-        for (const QUrl &url : catcher.opened)
-            documents << url.fileName();
-        state << QStringLiteral("documents: ") + documents.join(QLatin1Char(' '));
+        QStringList opened;
+        for (const QString &name : documents.opened)
+            opened << QFileInfo(name).fileName();
+        state << QStringLiteral("documents: ") + opened.join(QLatin1Char(' '));
         // Whatever is left open goes before the next start.
         if (QWidget *popup = QApplication::activePopupWidget())
             popup->close();

@@ -1,4 +1,5 @@
 #include "AddNameU.h"
+#include "DocumentCatcher.h"
 #include "ModalWatcher.h"
 #include "ProgramState.h"
 #include "QuizU.h"
@@ -49,7 +50,7 @@ protected:
     {
         QDir().mkpath(appDir());
         state = std::make_unique<ProgramState>(appDir(), std::make_unique<SeededRandom>(5));
-        window = std::make_unique<TfrmMain>(*state);
+        window = std::make_unique<TfrmMain>(*state, documents);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -101,6 +102,7 @@ protected:
 
     QTemporaryDir folder;
     std::unique_ptr<ProgramState> state;
+    DocumentCatcher documents;
     std::unique_ptr<TfrmMain> window;
     int warnings = 0;
     int boards = 0;

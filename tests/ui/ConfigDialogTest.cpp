@@ -231,7 +231,7 @@ TEST_F(ConfigDialog, EscapeCancelsEnterIsOkAndTheCloseBoxCancels)
 
 TEST_F(ConfigDialog, HelpPageFollowsThePageShownAcrossShowings)
 {
-    DocumentCatcher catcher;
+    documents.opened.clear();
     openConfig();
     QTest::keyClick(&config(), Qt::Key_F1);
     click(config().btnSkins);
@@ -249,11 +249,8 @@ TEST_F(ConfigDialog, HelpPageFollowsThePageShownAcrossShowings)
     EXPECT_TRUE(config().pnlElements->isVisible());
     QTest::keyClick(&config(), Qt::Key_F1);
 
-    QStringList pages;
-    for (const QUrl &url : catcher.opened)
-        pages.append(url.toLocalFile());
     const QString help = appDir() + QStringLiteral("help/");
-    EXPECT_EQ(pages,
+    EXPECT_EQ(documents.opened,
         QStringList({help + QStringLiteral("elements.htm"), help + QStringLiteral("skins.htm"),
             help + QStringLiteral("skins.htm"), help + QStringLiteral("elements.htm")}));
 }

@@ -2,6 +2,7 @@
 
 #include "ConfigDialogs.h"
 #include "ConfigU.h"
+#include "DocumentCatcher.h"
 #include "ElementButton.h"
 #include "GroupsU.h"
 #include "ProgramState.h"
@@ -40,7 +41,7 @@ protected:
     {
         QDir().mkpath(appDir());
         state = std::make_unique<ProgramState>(appDir(), std::make_unique<SeededRandom>(7));
-        main = std::make_unique<TfrmMain>(*state);
+        main = std::make_unique<TfrmMain>(*state, documents);
         main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
         dialogs = std::make_unique<ConfigDialogs>(*main, *state);
@@ -121,6 +122,7 @@ protected:
 
     QTemporaryDir folder;
     std::unique_ptr<ProgramState> state;
+    DocumentCatcher documents;
     std::unique_ptr<TfrmMain> main;
     std::unique_ptr<ConfigDialogs> dialogs;
 };

@@ -1,4 +1,5 @@
 #include "Contrast.h"
+#include "DocumentCatcher.h"
 #include "ElementButton.h"
 #include "ProgramState.h"
 #include "QuizU.h"
@@ -100,7 +101,7 @@ protected:
         settings.write("[Options]\r\nQn Type=2\r\n");
         settings.close();
         m_state = std::make_unique<ProgramState>(appDir, std::make_unique<SeededRandom>(4));
-        m_window = std::make_unique<TfrmMain>(*m_state);
+        m_window = std::make_unique<TfrmMain>(*m_state, m_documents);
         m_window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -114,6 +115,7 @@ protected:
     QPalette m_saved;
     QTemporaryDir m_folder;
     std::unique_ptr<ProgramState> m_state;
+    DocumentCatcher m_documents;
     std::unique_ptr<TfrmMain> m_window;
 };
 

@@ -259,11 +259,11 @@ TEST_F(GroupsDialog, NothingReachesTheTableWhenTheConfigurationIsCancelled)
 
 TEST_F(GroupsDialog, HelpKeyOpensTheGroupsPage)
 {
-    DocumentCatcher catcher;
+    documents.opened.clear();
     openBoth();
     QTest::keyClick(groups().chkBox, Qt::Key_F1);
-    ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened.first().toLocalFile(), appDir() + QStringLiteral("help/groups.htm"));
+    ASSERT_EQ(documents.opened.size(), 1);
+    EXPECT_EQ(documents.opened.first(), appDir() + QStringLiteral("help/groups.htm"));
 }
 
 } // namespace

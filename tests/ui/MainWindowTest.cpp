@@ -60,7 +60,7 @@ protected:
         window.reset();
         QDir().mkpath(appDir());
         state = std::make_unique<ProgramState>(appDir(), std::make_unique<SeededRandom>(11));
-        window = std::make_unique<TfrmMain>(*state);
+        window = std::make_unique<TfrmMain>(*state, documents);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -110,6 +110,7 @@ protected:
 
     QTemporaryDir folder;
     std::unique_ptr<ProgramState> state;
+    DocumentCatcher documents;
     std::unique_ptr<TfrmMain> window;
 };
 
@@ -457,17 +458,17 @@ TEST_F(MainWindow, HintsAreReadInTheStatusBar)
 
 TEST_F(MainWindow, HelpKeyAndHelpButtonOpenTheMainPage)
 {
-    DocumentCatcher catcher;
+    documents.opened.clear();
     QTest::keyClick(window->btnNext, Qt::Key_F1);
     click(window->btnHelp);
-    ASSERT_EQ(catcher.opened.size(), 2);
-    for (const QUrl &url : catcher.opened)
-        EXPECT_EQ(url.toLocalFile(), appDir() + QStringLiteral("help/help.htm"));
+    ASSERT_EQ(documents.opened.size(), 2);
+    for (const QString &page : documents.opened)
+        EXPECT_EQ(page, appDir() + QStringLiteral("help/help.htm"));
 }
 
 TEST_F(MainWindow, InformationButtonShowsAFreshModalAboutBox)
 {
-    DocumentCatcher catcher;
+    documents.opened.clear();
     QString title;
     ModalWatcher watcher([&](QWidget *modal) {
         title = modal->windowTitle();
@@ -477,24 +478,24 @@ TEST_F(MainWindow, InformationButtonShowsAFreshModalAboutBox)
     click(window->btnInfo);
     EXPECT_EQ(watcher.seen(), 1);
     EXPECT_EQ(title, QStringLiteral("About..."));
-    EXPECT_TRUE(catcher.opened.isEmpty()) << "the about box has no help page";
+    EXPECT_TRUE(documents.opened.isEmpty()) << "the about box has no help page";
 }
 
 TEST_F(MainWindow, AboutBoxLinksGoThroughTheLauncherWithTheirTextAndAnyClickAnswers)
 {
-    DocumentCatcher catcher;
-    TAboutBox box(window.get());
+    documents.opened.clear();
+    TAboutBox box(documents, window.get());
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     for (QLabel *link : {box.imgEmail, box.lblEmail, box.imgWWW, box.lblWWW})
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(3, 3));
-    ASSERT_EQ(catcher.opened.size(), 4);
-    EXPECT_EQ(catcher.opened[0], catcher.opened[1]) << "the envelope and the address do the same";
-    EXPECT_EQ(catcher.opened[0].toString(), QStringLiteral("mailto:") + box.lblEmail->text());
-    EXPECT_EQ(catcher.opened[2], catcher.opened[3]);
-    EXPECT_EQ(catcher.opened[2].toString(), box.lblWWW->text());
+    ASSERT_EQ(documents.opened.size(), 4);
+    EXPECT_EQ(documents.opened[0], documents.opened[1]) << "the envelope and the address do the same";
+    EXPECT_EQ(documents.opened[0], QStringLiteral("mailto:") + box.lblEmail->text());
+    EXPECT_EQ(documents.opened[2], documents.opened[3]);
+    EXPECT_EQ(documents.opened[2], box.lblWWW->text());
     EXPECT_TRUE(box.lblWWW->text().startsWith(QStringLiteral("https://")));
-    EXPECT_TRUE(catcher.opened[2].host().endsWith(QStringLiteral("example.org")));
+    EXPECT_TRUE(QUrl(documents.opened[2]).host().endsWith(QStringLiteral("example.org")));
     EXPECT_EQ(box.lblProduct->text(), QStringLiteral("Element Zembrel Plus "));
     EXPECT_EQ(box.lblVer->text(), QStringLiteral("Version 1.5"));
     EXPECT_TRUE(box.btnOk->hasFocus());
@@ -504,12 +505,12 @@ TEST_F(MainWindow, AboutBoxLinksGoThroughTheLauncherWithTheirTextAndAnyClickAnsw
 
 TEST_F(MainWindow, NameBoardHasNoHelpPage)
 {
-    DocumentCatcher catcher;
+    documents.opened.clear();
     TfrmName board(window.get());
     board.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
     QTest::keyClick(board.txtName, Qt::Key_F1);
-    EXPECT_TRUE(catcher.opened.isEmpty());
+    EXPECT_TRUE(documents.opened.isEmpty());
     EXPECT_TRUE(board.isVisible());
 }
 
@@ -741,12 +742,12 @@ TEST_F(MainWindow, OnlyAChangeOfTestOrQuestionTypeAsksANewQuestion)
 TEST_F(MainWindow, HelpKeyInAnOpenListOpensTheMainPage)
 {
     QApplication::setActiveWindow(window.get());
-    DocumentCatcher catcher;
+    documents.opened.clear();
     window->cboESymbol->showPopup();
     ASSERT_TRUE(window->cboESymbol->view()->isVisible());
     QTest::keyClick(window->cboESymbol->view(), Qt::Key_F1);
-    ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened[0].toLocalFile(), appDir() + QStringLiteral("help/help.htm"));
+    ASSERT_EQ(documents.opened.size(), 1);
+    EXPECT_EQ(documents.opened[0], appDir() + QStringLiteral("help/help.htm"));
 }
 
 // Down and Page Down move the thumb to larger values, Up and Page Up back.

@@ -1,4 +1,5 @@
 #include "DayCount.h"
+#include "DocumentCatcher.h"
 #include "Practice.h"
 #include "ProgramState.h"
 #include "QuizU.h"
@@ -304,7 +305,8 @@ TEST(ResultsViewHeader, ShowsAnArrowOnlyForTheOrderShown)
     appendResultToFile(appDir + QString::fromLatin1(ResultsFileName), record("early", 5, 10, 100, 45001.0));
     appendResultToFile(appDir + QString::fromLatin1(ResultsFileName), record("late", 5, 10, 100, 45002.0));
     ProgramState state(appDir, std::make_unique<SeededRandom>(3));
-    TfrmMain window(state);
+    DocumentCatcher documents;
+    TfrmMain window(state, documents);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 

@@ -1,5 +1,6 @@
 // The main window under a real window manager, which frames it only after
 // it has been shown.
+#include "DocumentCatcher.h"
 #include "ProgramState.h"
 #include "QuizU.h"
 
@@ -20,7 +21,7 @@ protected:
         const QString appDir = folder.path() + QStringLiteral("/Drill/");
         QDir().mkpath(appDir);
         state = std::make_unique<ProgramState>(appDir, std::make_unique<SeededRandom>(3));
-        window = std::make_unique<TfrmMain>(*state);
+        window = std::make_unique<TfrmMain>(*state, documents);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         // The frame's size arrives from the window manager after mapping.
@@ -30,6 +31,7 @@ protected:
 
     QTemporaryDir folder;
     std::unique_ptr<ProgramState> state;
+    DocumentCatcher documents;
     std::unique_ptr<TfrmMain> window;
 };
 
