@@ -156,7 +156,7 @@ void TfrmConfig::setDialogColours(int colour, int textColour)
         button->setColor(background);
     for (TdxfColorButton *button : {btnApply, btnGroups})
         button->setTextColor(text);
-    sBar->setColours(m_main.windowColour(), m_main.textColour());
+    sBar->setColours(m_state.preferences.windowColour(), m_state.preferences.textColour());
     update();
 }
 
@@ -200,7 +200,7 @@ void TfrmConfig::ShowWallpaperPreview(const QString &fileName)
         return;
     }
     m_previewLoader->cancel();
-    setPreviewPicture(m_main.backgroundPicture());
+    setPreviewPicture(m_state.preferences.wallpaperPicture());
     CenterPreview();
 }
 
@@ -248,7 +248,7 @@ void TfrmConfig::btnTextColorClick()
 
 void TfrmConfig::btnWallpaperClick()
 {
-    const QString current = m_main.WallpaperFile;
+    const QString current = m_state.preferences.settings().wallpaperFile;
     OPD->setDirectory(current.isEmpty() ? m_state.pathBeside(QStringLiteral("wallpaper/"))
                                         : QFileInfo(current).absolutePath());
     OPD->selectNameFilter(OPD->nameFilters().constFirst());
@@ -289,24 +289,22 @@ void TfrmConfig::applyFailed(const QString &message)
 
 void TfrmConfig::applyAppearance(const QString &fileName, const QImage &picture)
 {
+    Preferences &preferences = m_state.preferences;
+    preferences.setWallpaperFile(fileName);
     if (!picture.isNull()) {
-        m_main.WallpaperFile = fileName;
-        m_main.setBackgroundPicture(picture);
+        preferences.setWallpaperPicture(picture);
     } else {
-        m_main.WallpaperFile = fileName;
         txtWallpaper->clear();
-        if (!m_main.WallpaperFile.isEmpty()) {
+        if (!fileName.isEmpty()) {
             QMessageBox message(QMessageBox::NoIcon, QApplication::applicationName(),
-                m_main.WallpaperFile + QStringLiteral(" does not exist"), QMessageBox::Ok, this);
+                fileName + QStringLiteral(" does not exist"), QMessageBox::Ok, this);
             message.exec();
-            m_main.WallpaperFile.clear();
+            preferences.setWallpaperFile(QString());
         }
-        m_main.ClearWallpaper();
+        preferences.setWallpaperPicture(QImage());
         imgPreview->clear();
     }
-    m_main.setColourValues(m_previewColour, m_previewTextColour);
-    m_main.btnNext->setColorValue(m_previewColour);
-    m_main.btnNext->setTextColor(m_main.textColour());
+    preferences.setColours(m_previewColour, m_previewTextColour);
     setDialogColours(m_previewColour, m_previewTextColour);
     repaint();
     if (m_closeWhenApplied) {

@@ -167,7 +167,7 @@ void TfrmConfig::FormCreate()
     setGeometry(QStyle::alignedRect(
         Qt::LeftToRight, Qt::AlignCenter, ClientSize, QGuiApplication::primaryScreen()->availableGeometry()));
     SetupElementButtons();
-    const Settings applied = m_main.currentSettings();
+    const Settings &applied = m_state.preferences.settings();
     setDialogColours(applied.formColor, applied.textColor);
     new EnclosingHint(this);
     // An element reached by keyboard shows its number and symbol too, as
@@ -221,7 +221,7 @@ void TfrmConfig::FormShow()
     m_main.hide();
     SetPreviewColor(m_colour);
     SetPreviewTextColor(m_textColour);
-    ShowWallpaperPreview(m_main.WallpaperFile);
+    ShowWallpaperPreview(m_state.preferences.settings().wallpaperFile);
 }
 
 void TfrmConfig::LoadSelection()
@@ -326,7 +326,8 @@ void TfrmConfig::FormHide()
 void TfrmConfig::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    PaintWallpaper(painter, rect(), m_main.backgroundPicture(), m_main.windowColour());
+    PaintWallpaper(
+        painter, rect(), m_state.preferences.wallpaperPicture(), m_state.preferences.windowColour());
 }
 
 void TfrmConfig::keyPressEvent(QKeyEvent *event)

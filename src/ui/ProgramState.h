@@ -2,6 +2,7 @@
 
 #include "ElementTable.h"
 #include "Practice.h"
+#include "Preferences.h"
 #include "QuestionEngine.h"
 #include "RandomSource.h"
 
@@ -23,6 +24,7 @@ public:
     QString AppDir;
     QString PlayerName;
     std::vector<int> userGroup; // element indexes of the learner's own group
+    Preferences preferences;
 
     RandomSource &random() { return *m_random; }
     QuestionEngine &engine() { return m_engine; }

@@ -20,7 +20,6 @@
 #include "SettingsFile.h"
 #include "ShellServices.h"
 #include "StatusPanels.h"
-#include "StoredColor.h"
 #include "TrackBar.h"
 #include "Wallpaper.h"
 #include "WallpaperLoader.h"
@@ -57,8 +56,6 @@ constexpr int BottomBarHeight = 30;
 constexpr int StatusBarHeight = 19;
 constexpr QSize QuestionPanelSize(428, 217);
 constexpr int ShownElementRight = 166;
-constexpr int DefaultWindowColour = 32768; // green
-constexpr int DefaultTextColour = 65535; // yellow
 const QColor Navy(0, 0, 128);
 const QColor Maroon(128, 0, 0);
 const QColor AnswerGreen(0, 128, 0);
@@ -160,8 +157,6 @@ TfrmMain::TfrmMain(ProgramState &state, ShellServices &shell, QWidget *parent)
     : QWidget(parent)
     , m_state(state)
     , m_shell(shell)
-    , m_windowColourValue(DefaultWindowColour)
-    , m_textColourValue(DefaultTextColour)
 {
     setObjectName(QStringLiteral("frmMain"));
     setFont(designFont(QStringLiteral("Verdana"), 11));
@@ -202,8 +197,19 @@ void TfrmMain::buildTopBar()
         {QStringLiteral("Text Box"), QStringLiteral("Drop Down"), QStringLiteral("Multichoice")}, 3, pnlTop);
     radQnType->setStatusTip(QStringLiteral("Set the way questions are asked"));
     radQnType->setItemIndex(1);
-    for (RadioGroup *group : {radTest, radQnType})
-        connect(group, &RadioGroup::changed, this, &TfrmMain::btnNextClick);
+    Preferences &preferences = m_state.preferences;
+    connect(radTest, &RadioGroup::changed, this, [this, &preferences] {
+        preferences.setTestType(radTest->itemIndex());
+        btnNextClick();
+    });
+    connect(radQnType, &RadioGroup::changed, this, [this, &preferences] {
+        preferences.setQuestionType(radQnType->itemIndex());
+        btnNextClick();
+    });
+    connect(&preferences, &Preferences::testTypeChanged, radTest,
+        [this, &preferences] { radTest->setItemIndex(preferences.settings().testType); });
+    connect(&preferences, &Preferences::questionTypeChanged, radQnType,
+        [this, &preferences] { radQnType->setItemIndex(preferences.settings().questionType); });
 }
 
 // Most practices never look at the results, so the view is made when the
@@ -351,6 +357,8 @@ void TfrmMain::buildBottomBar()
     chkFlash->setChecked(true);
     chkFlash->setStatusTip(QStringLiteral("Flash when the Correct Answer is chosen"));
     connect(chkFlash, &TdxfCheckBox::clicked, this, &TfrmMain::chkFlashClick);
+    connect(&m_state.preferences, &Preferences::flashChanged, chkFlash,
+        [this] { chkFlash->setChecked(m_state.preferences.settings().flash); });
 
     trkFlash = new TrackBar(pnlBottom);
     trkFlash->setGeometry(99, 1, 97, 25);
@@ -362,12 +370,18 @@ void TfrmMain::buildBottomBar()
     trkFlash->setTickPosition(QSlider::TicksBothSides);
     trkFlash->setAccessibleName(QStringLiteral("Flash Interval"));
     connect(trkFlash, &QSlider::valueChanged, this, &TfrmMain::trkFlashChange);
+    connect(&m_state.preferences, &Preferences::flashIntervalChanged, trkFlash,
+        [this] { trkFlash->setValue(m_state.preferences.settings().flashInterval); });
 
     chkTricky = new TdxfCheckBox(pnlBottom);
     chkTricky->setObjectName(QStringLiteral("chkTricky"));
     chkTricky->setCaption(QStringLiteral("Tricky"));
     chkTricky->setGeometry(206, 7, 57, 18);
     chkTricky->setStatusTip(QStringLiteral("Make the multichoice questions harder"));
+    connect(chkTricky, &TdxfCheckBox::clicked, this,
+        [this] { m_state.preferences.setTricky(chkTricky->isChecked()); });
+    connect(&m_state.preferences, &Preferences::trickyChanged, chkTricky,
+        [this] { chkTricky->setChecked(m_state.preferences.settings().tricky); });
 
     btnResults =
         makeFlatButton(pnlBottom, "results"_L1, 274, QStringLiteral("Results"), QStringLiteral("Results"));
@@ -420,19 +434,23 @@ void TfrmMain::FormCreate()
         LoadCorrections(m_state.pathBeside(QString::fromLatin1(CorrectionsFileName)), m_state.elements);
     });
     reportingErrors([this] { LoadSettings(); });
+    showPreferences();
+    Preferences &preferences = m_state.preferences;
+    connect(&preferences, &Preferences::coloursChanged, this, &TfrmMain::showColours);
+    connect(&preferences, &Preferences::wallpaperPictureChanged, this, qOverload<>(&QWidget::update));
     RebuildAnswerLists();
-    ClearWallpaper();
+    preferences.setWallpaperPicture(QImage());
     // The wallpaper comes after the window has shown in its colour; a file
     // chosen meanwhile wins over the one that was being read.
     m_wallpaperLoader = new WallpaperLoader(this);
     connect(m_wallpaperLoader, &WallpaperLoader::loaded, this,
-        [this](const QString &file, const QImage &picture) {
-            if (file == WallpaperFile)
-                setBackgroundPicture(picture);
+        [&preferences](const QString &file, const QImage &picture) {
+            if (file == preferences.settings().wallpaperFile)
+                preferences.setWallpaperPicture(picture);
         });
     connect(m_wallpaperLoader, &WallpaperLoader::failed, this,
-        [this](const QString &file, const QString &message) {
-            if (file == WallpaperFile)
+        [&preferences](const QString &file, const QString &message) {
+            if (file == preferences.settings().wallpaperFile)
                 showErrorBox(message);
         });
     trkFlashChange();
@@ -441,12 +459,12 @@ void TfrmMain::FormCreate()
 TestType TfrmMain::testType() const
 {
     // No marked item asks like the first one.
-    return radTest->itemIndex() == 1 ? TestType::Symbols : TestType::Names;
+    return m_state.preferences.settings().testType == 1 ? TestType::Symbols : TestType::Names;
 }
 
 QuestionType TfrmMain::questionType() const
 {
-    switch (radQnType->itemIndex()) {
+    switch (m_state.preferences.settings().questionType) {
     case 1:
         return QuestionType::DropDown;
     case 2:
@@ -492,7 +510,7 @@ void TfrmMain::btnNextClick()
     showAnswerControls(type, test);
 
     if (const SelectionProblem problem =
-            m_state.engine().askNext(m_state.elements, test, type, chkTricky->isChecked());
+            m_state.engine().askNext(m_state.elements, test, type, m_state.preferences.settings().tricky);
         problem != SelectionProblem::None)
         restoreUsableSelection(problem);
     showQuestion();
@@ -501,7 +519,8 @@ void TfrmMain::btnNextClick()
 void TfrmMain::restoreUsableSelection(SelectionProblem problem)
 {
     const auto ask = [this] {
-        return m_state.engine().askNext(m_state.elements, testType(), questionType(), chkTricky->isChecked());
+        return m_state.engine().askNext(
+            m_state.elements, testType(), questionType(), m_state.preferences.settings().tricky);
     };
     QStringList told;
     if (!m_state.elements.hasDefaultSelection()) {
@@ -518,7 +537,7 @@ void TfrmMain::restoreUsableSelection(SelectionProblem problem)
     if (problem != SelectionProblem::None) {
         // Even the default elements have too few different answers: only the
         // corrections file can do that. Lists still work, so ask from a list.
-        radQnType->setItemIndex(static_cast<int>(QuestionType::DropDown));
+        m_state.preferences.setQuestionType(static_cast<int>(QuestionType::DropDown));
         btnNextClick();
         told << (told.isEmpty()
                 ? QStringLiteral("The names or symbols of the elements chosen for the questions "
@@ -648,7 +667,7 @@ void TfrmMain::answerByKey(int box)
 
 void TfrmMain::RecordAnswer(QWidget *control, bool right)
 {
-    const int weight = QuestionWeight(questionType(), testType(), chkTricky->isChecked());
+    const int weight = QuestionWeight(questionType(), testType(), m_state.preferences.settings().tricky);
     const Question &question = m_state.engine().current();
     const AnswerFeedback feedback =
         ::RecordAnswer(m_state.counters, right, question.CurrentAnswer, weight, cboESymbol->count());
@@ -663,7 +682,7 @@ void TfrmMain::RecordAnswer(QWidget *control, bool right)
     lblAnswer->show();
     if (right) {
         FlashControl = control;
-        m_flash.start(chkFlash->isChecked());
+        m_flash.start(m_state.preferences.settings().flash);
         showFlash();
     }
     imgTick->setVisible(right);
@@ -699,27 +718,21 @@ void TfrmMain::setConfigDialog(QWidget *dialog, StatusPanels *statusBar)
     m_configStatusBar = statusBar;
 }
 
-QColor TfrmMain::windowColour() const
+void TfrmMain::showPreferences()
 {
-    return colorFromStored(m_windowColourValue, QApplication::palette());
+    const Settings &settings = m_state.preferences.settings();
+    radTest->setItemIndex(settings.testType);
+    radQnType->setItemIndex(settings.questionType);
+    chkFlash->setChecked(settings.flash);
+    trkFlash->setValue(settings.flashInterval);
+    chkTricky->setChecked(settings.tricky);
+    showColours();
 }
 
-QColor TfrmMain::textColour() const
+void TfrmMain::showColours()
 {
-    return colorFromStored(m_textColourValue, QApplication::palette());
-}
-
-void TfrmMain::setColours(const QColor &window, const QColor &text)
-{
-    setColourValues(storedFromColor(window), storedFromColor(text));
-}
-
-void TfrmMain::setColourValues(int window, int text)
-{
-    m_windowColourValue = window;
-    m_textColourValue = text;
-    const QColor windowColour = this->windowColour();
-    const QColor textColour = this->textColour();
+    const QColor windowColour = m_state.preferences.windowColour();
+    const QColor textColour = m_state.preferences.textColour();
     QPalette colours = palette();
     colours.setColor(QPalette::Window, windowColour);
     colours.setColor(QPalette::WindowText, textColour);
@@ -729,52 +742,23 @@ void TfrmMain::setColourValues(int window, int text)
     for (QWidget *follower : std::initializer_list<QWidget *> {radTest, radQnType, chkFlash, chkTricky})
         setTextColour(follower, textColour);
     sBar->setColours(windowColour, textColour);
+    btnNext->setColorValue(m_state.preferences.settings().formColor);
+    btnNext->setTextColor(textColour);
     update();
-}
-
-Settings TfrmMain::currentSettings() const
-{
-    Settings settings;
-    settings.testType = radTest->itemIndex();
-    settings.questionType = radQnType->itemIndex();
-    settings.flash = chkFlash->isChecked();
-    settings.flashInterval = trkFlash->value();
-    settings.tricky = chkTricky->isChecked();
-    settings.wallpaperFile = WallpaperFile;
-    settings.formColor = m_windowColourValue;
-    settings.textColor = m_textColourValue;
-    return settings;
 }
 
 void TfrmMain::LoadSettings()
 {
-    Settings settings = currentSettings();
+    Settings settings = m_state.preferences.settings();
     ::LoadSettings(m_state.pathBeside(QString::fromLatin1(SettingsFileName)), settings, m_state.elements,
         [](const QString &name) { return QFileInfo(name).isFile(); });
-    radTest->setItemIndex(settings.testType);
-    radQnType->setItemIndex(settings.questionType);
-    chkFlash->setChecked(settings.flash);
-    trkFlash->setValue(settings.flashInterval);
-    chkTricky->setChecked(settings.tricky);
-    WallpaperFile = settings.wallpaperFile;
-    setColourValues(settings.formColor, settings.textColor);
+    m_state.preferences.setSettings(settings);
 }
 
 void TfrmMain::SaveSettings()
 {
-    ::SaveSettings(
-        m_state.pathBeside(QString::fromLatin1(SettingsFileName)), currentSettings(), m_state.elements);
-}
-
-void TfrmMain::setBackgroundPicture(const QImage &picture)
-{
-    m_background = picture;
-    update();
-}
-
-void TfrmMain::ClearWallpaper()
-{
-    setBackgroundPicture(QImage());
+    ::SaveSettings(m_state.pathBeside(QString::fromLatin1(SettingsFileName)), m_state.preferences.settings(),
+        m_state.elements);
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -787,10 +771,9 @@ void TfrmMain::showEvent(QShowEvent *event)
 void TfrmMain::FormShow()
 {
     btnNextClick();
-    if (QFileInfo(WallpaperFile).isFile())
-        m_wallpaperLoader->load(WallpaperFile);
-    btnNext->setColorValue(m_windowColourValue);
-    btnNext->setTextColor(textColour());
+    const QString &wallpaper = m_state.preferences.settings().wallpaperFile;
+    if (QFileInfo(wallpaper).isFile())
+        m_wallpaperLoader->load(wallpaper);
 }
 
 void TfrmMain::resizeEvent(QResizeEvent *event)
@@ -835,7 +818,8 @@ void TfrmMain::FormResize()
 void TfrmMain::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    PaintWallpaper(painter, rect(), m_background, windowColour());
+    PaintWallpaper(
+        painter, rect(), m_state.preferences.wallpaperPicture(), m_state.preferences.windowColour());
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
@@ -883,6 +867,7 @@ bool TfrmMain::FormKeyPress(QKeyEvent *event)
 
 void TfrmMain::trkFlashChange()
 {
+    m_state.preferences.setFlashInterval(trkFlash->value());
     tmrFlash->setInterval(trkFlash->value());
     const QString separator = QLocale().decimalPoint();
     const QByteArray separatorBytes = separator.toUtf8();
@@ -892,6 +877,7 @@ void TfrmMain::trkFlashChange()
 
 void TfrmMain::chkFlashClick()
 {
+    m_state.preferences.setFlash(chkFlash->isChecked());
     m_flash.setFlashChecked(chkFlash->isChecked());
     showFlash();
 }

@@ -89,29 +89,14 @@ public:
     // while the dialog shows.
     void setConfigDialog(QWidget *dialog, StatusPanels *statusBar);
 
-    // The window colour and text colour, which the bars, the status panels
-    // and the next-question button follow. They are kept as the settings
-    // file stores them, so a desktop colour named there stays named.
-    QColor windowColour() const;
-    QColor textColour() const;
-    void setColours(const QColor &window, const QColor &text);
-    void setColourValues(int window, int text);
-
-    // The settings file: read while the window is made, written at every
-    // close attempt.
+    // The settings file: read into the learner's preferences while the
+    // window is made, written from them at every close attempt.
     void LoadSettings();
     void SaveSettings();
-    Settings currentSettings() const;
 
     // The results history shown in place of the question panel; none until
     // the learner first asks for it.
     ResultsModel *results() const { return m_results; }
-
-    // The wallpaper tiled behind the window.
-    QString WallpaperFile;
-    const QImage &backgroundPicture() const { return m_background; }
-    void setBackgroundPicture(const QImage &picture);
-    void ClearWallpaper();
 
     // Shows the configuration dialog; the window hides while it is open.
     std::function<void()> configDialog;
@@ -135,6 +120,9 @@ private:
     bool textBoxHasFocus() const;
     QRect resultsArea() const;
     void setTabOrder();
+    // Shows the learner's preferences in the controls and colours.
+    void showPreferences();
+    void showColours();
     void FormCreate();
     void FormShow();
     void FormResize();
@@ -170,10 +158,7 @@ private:
     ProgramState &m_state;
     ShellServices &m_shell;
     ShowHelpPage *m_help = nullptr;
-    int m_windowColourValue;
-    int m_textColourValue;
     ResultsModel *m_results = nullptr;
-    QImage m_background;
     FlashEffect m_flash;
     QPointer<QWidget> FlashControl;
     bool m_toldOfSelection = false;

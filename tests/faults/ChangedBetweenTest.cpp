@@ -7,6 +7,7 @@
 #include "ElementTable.h"
 #include "IniDocument.h"
 #include "ProgramFolder.h"
+#include "ProgramState.h"
 #include "QtPrinting.h"
 #include "QuizU.h"
 #include "ResultsFile.h"
@@ -132,7 +133,7 @@ TEST_P(SettingsChangedWhileRunning, SaveWritesAWholeFileWithTheProgramsValues)
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.path(SettingsFileName);
     DrivenProgram program(folder.appDir(), longPractice);
-    const Settings held = program.window().currentSettings();
+    const Settings held = program.state().preferences.settings();
     ASSERT_TRUE(held.tricky);
 
     const std::optional<QByteArray> changed = GetParam().change(readFile(path));

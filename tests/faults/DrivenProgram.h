@@ -34,6 +34,7 @@ public:
     ~DrivenProgram();
 
     TfrmMain &window() { return *m_window; }
+    ProgramState &state() { return *m_state; }
 
     // Presses the results button and gives the number of rows shown.
     int showResults();

@@ -249,8 +249,9 @@ protected:
                 ? QString::fromLatin1(QApplication::activePopupWidget()->metaObject()->className())
                 : QString());
         add("colours",
-            main.windowColour().name() + QLatin1Char(' ') + main.textColour().name() + QLatin1Char(' ') +
-                main.WallpaperFile);
+            state->preferences.windowColour().name() + QLatin1Char(' ') +
+                state->preferences.textColour().name() + QLatin1Char(' ') +
+                state->preferences.settings().wallpaperFile);
 
         QString selected;
         QString grid;

@@ -133,19 +133,19 @@ TEST_P(LeavingAfterAColourChoice, TakesTheColoursOnlyThroughApplyOrOk)
     EXPECT_EQ(config().gpPreview->palette().color(QPalette::WindowText), White);
     EXPECT_EQ(config().btnSample->color(), Navy);
     EXPECT_EQ(config().btnSample->textColor(), White);
-    EXPECT_EQ(main->windowColour(), Green);
+    EXPECT_EQ(state->preferences.windowColour(), Green);
 
     if (leaving.applyFirst) {
         EXPECT_TRUE(apply().isEmpty());
-        EXPECT_EQ(main->windowColour(), Navy) << "Apply takes effect at once";
+        EXPECT_EQ(state->preferences.windowColour(), Navy) << "Apply takes effect at once";
     }
     click(leaving.ok ? config().btnOK : config().btnCancel);
     ASSERT_FALSE(config().isVisible());
 
     const QColor window = leaving.coloursTaken ? Navy : Green;
     const QColor text = leaving.coloursTaken ? White : Yellow;
-    EXPECT_EQ(main->windowColour(), window);
-    EXPECT_EQ(main->textColour(), text);
+    EXPECT_EQ(state->preferences.windowColour(), window);
+    EXPECT_EQ(state->preferences.textColour(), text);
     EXPECT_EQ(main->btnNext->color(), window) << "the main window recolours its button when shown";
     EXPECT_EQ(main->btnNext->textColor(), text);
     EXPECT_EQ(config().palette().color(QPalette::Window), window);
@@ -176,8 +176,8 @@ TEST_F(AppearancePage, CancelledColourDialogChangesNothing)
 
 TEST_F(AppearancePage, ApplyWithAMissingFileSaysSoRemovesTheWallpaperAndStillTakesTheColours)
 {
-    main->WallpaperFile = writePicture(QStringLiteral("old.bmp"), {8, 8}, Qt::red);
-    main->setBackgroundPicture(QImage(8, 8, QImage::Format_RGB32));
+    state->preferences.setWallpaperFile(writePicture(QStringLiteral("old.bmp"), {8, 8}, Qt::red));
+    state->preferences.setWallpaperPicture(QImage(8, 8, QImage::Format_RGB32));
     openAppearance();
     chooseColour(config().btnFormColor, Navy);
     const QString missing = appDir() + QStringLiteral("gone.gif");
@@ -185,15 +185,15 @@ TEST_F(AppearancePage, ApplyWithAMissingFileSaysSoRemovesTheWallpaperAndStillTak
 
     EXPECT_EQ(apply(), missing + QStringLiteral(" does not exist"));
     EXPECT_TRUE(config().txtWallpaper->text().isEmpty());
-    EXPECT_TRUE(main->WallpaperFile.isEmpty());
-    EXPECT_TRUE(main->backgroundPicture().isNull());
+    EXPECT_TRUE(state->preferences.settings().wallpaperFile.isEmpty());
+    EXPECT_TRUE(state->preferences.wallpaperPicture().isNull());
     EXPECT_TRUE(preview().isNull());
-    EXPECT_EQ(main->windowColour(), Navy);
+    EXPECT_EQ(state->preferences.windowColour(), Navy);
 }
 
 TEST_F(AppearancePage, ApplyWithAnEmptyNameRemovesTheWallpaperWithoutAMessage)
 {
-    main->WallpaperFile = writePicture(QStringLiteral("old.bmp"), {8, 8}, Qt::red);
+    state->preferences.setWallpaperFile(writePicture(QStringLiteral("old.bmp"), {8, 8}, Qt::red));
     openAppearance();
     EXPECT_TRUE(config().ConfigChanged) << "showing the wallpaper's name is a change";
     EXPECT_FALSE(preview().isNull());
@@ -201,8 +201,8 @@ TEST_F(AppearancePage, ApplyWithAnEmptyNameRemovesTheWallpaperWithoutAMessage)
     EXPECT_TRUE(preview().isNull()) << "emptying the name empties the preview";
 
     EXPECT_TRUE(apply().isEmpty());
-    EXPECT_TRUE(main->WallpaperFile.isEmpty());
-    EXPECT_TRUE(main->backgroundPicture().isNull());
+    EXPECT_TRUE(state->preferences.settings().wallpaperFile.isEmpty());
+    EXPECT_TRUE(state->preferences.wallpaperPicture().isNull());
 }
 
 // A desktop colour stored as the window colour reaches the next-question
@@ -223,10 +223,10 @@ TEST_F(AppearancePage, ApplyWithATypedNameLoadsTheWallpaperButNotThePreview)
     const QString name = writePicture(QStringLiteral("Tiles.BMP"), {6, 4}, Qt::blue);
     typeWallpaper(name);
     EXPECT_TRUE(apply().isEmpty());
-    EXPECT_EQ(main->WallpaperFile, name);
-    EXPECT_EQ(main->backgroundPicture().size(), QSize(6, 4))
+    EXPECT_EQ(state->preferences.settings().wallpaperFile, name);
+    EXPECT_EQ(state->preferences.wallpaperPicture().size(), QSize(6, 4))
         << "an upper-case ending reads like a lower-case one";
-    EXPECT_EQ(main->backgroundPicture().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(state->preferences.wallpaperPicture().pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_TRUE(preview().isNull()) << "a typed name is not previewed";
     EXPECT_EQ(config().grab().toImage().pixelColor(3, 3), QColor(Qt::blue)) << "the dialog shows it at once";
 }
@@ -250,8 +250,8 @@ class UnreadablePicture : public AppearancePage, public testing::WithParamInterf
 TEST_P(UnreadablePicture, ShowsTheReadersMessageAndLeavesEverythingAsItWas)
 {
     const QString old = writePicture(QStringLiteral("old.bmp"), {5, 5}, Qt::red);
-    main->WallpaperFile = old;
-    main->setBackgroundPicture(QImage(old));
+    state->preferences.setWallpaperFile(old);
+    state->preferences.setWallpaperPicture(QImage(old));
     openAppearance();
     chooseColour(config().btnFormColor, Navy);
     const QString bad = appDir() + QString::fromLatin1(GetParam().file);
@@ -263,9 +263,9 @@ TEST_P(UnreadablePicture, ShowsTheReadersMessageAndLeavesEverythingAsItWas)
     const QString shown = apply();
     EXPECT_FALSE(shown.isEmpty()) << "the error box showed";
     EXPECT_TRUE(shown.contains(QString::fromLatin1(GetParam().message))) << shown.toStdString();
-    EXPECT_EQ(main->WallpaperFile, old);
-    EXPECT_EQ(main->backgroundPicture().size(), QSize(5, 5));
-    EXPECT_EQ(main->windowColour(), Green);
+    EXPECT_EQ(state->preferences.settings().wallpaperFile, old);
+    EXPECT_EQ(state->preferences.wallpaperPicture().size(), QSize(5, 5));
+    EXPECT_EQ(state->preferences.windowColour(), Green);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnreadablePicture,
@@ -321,15 +321,15 @@ TEST_F(PictureDialog, OpensBesideTheProgramWithItsFilterAndPreviewsThePick)
     EXPECT_EQ(config().txtWallpaper->text(), small);
     EXPECT_EQ(preview().size(), QSize(20, 10));
     EXPECT_TRUE(config().ConfigChanged);
-    EXPECT_TRUE(main->WallpaperFile.isEmpty()) << "picking only previews";
+    EXPECT_TRUE(state->preferences.settings().wallpaperFile.isEmpty()) << "picking only previews";
 }
 
 TEST_F(PictureDialog, StartsInTheWallpapersFolderWithItsNameAndIgnoresAMissingPick)
 {
     QDir().mkpath(appDir() + QStringLiteral("elsewhere"));
     const QString current = writePicture(QStringLiteral("elsewhere/current.bmp"), {3, 3}, Qt::red);
-    main->WallpaperFile = current;
-    main->setBackgroundPicture(QImage(current));
+    state->preferences.setWallpaperFile(current);
+    state->preferences.setWallpaperPicture(QImage(current));
     openAppearance();
     const PictureDialogSeen seen = pick(appDir() + QStringLiteral("elsewhere/none.jpg"));
 
@@ -341,13 +341,13 @@ TEST_F(PictureDialog, StartsInTheWallpapersFolderWithItsNameAndIgnoresAMissingPi
 
 TEST_F(AppearancePage, PreviewSitsInTheMiddleOfItsBoxOrAtTheTopLeftWhenLarger)
 {
-    main->WallpaperFile = writePicture(QStringLiteral("small.bmp"), {20, 10}, Qt::red);
+    state->preferences.setWallpaperFile(writePicture(QStringLiteral("small.bmp"), {20, 10}, Qt::red));
     openAppearance();
     const QSize box = config().scrBox->viewport()->size();
     EXPECT_EQ(
         config().imgPreview->geometry(), QRect((box.width() - 20) / 2, (box.height() - 10) / 2, 20, 10));
 
-    main->WallpaperFile = writePicture(QStringLiteral("large.bmp"), {300, 200}, Qt::blue);
+    state->preferences.setWallpaperFile(writePicture(QStringLiteral("large.bmp"), {300, 200}, Qt::blue));
     click(config().btnCancel);
     openConfig();
     waitForWallpapers();

@@ -182,11 +182,11 @@ TEST_F(ConfigDialog, OkWithoutAnyChangeWritesNothingBackAndAppliesNothing)
     openConfig();
     // Changed behind the dialog's back: an OK that wrote back would undo it.
     state->elements[1].Selected = !state->elements[1].Selected;
-    main->setColourValues(255, 0);
+    state->preferences.setColours(255, 0);
     const std::vector<int> table = selectedInTable();
     press(config().btnOK);
     EXPECT_EQ(selectedInTable(), table);
-    EXPECT_EQ(main->windowColour(), QColor(255, 0, 0));
+    EXPECT_EQ(state->preferences.windowColour(), QColor(255, 0, 0));
 }
 
 TEST_F(ConfigDialog, OkAfterAClickWritesBackEvenWhenTheClickWasUndone)
@@ -195,10 +195,10 @@ TEST_F(ConfigDialog, OkAfterAClickWritesBackEvenWhenTheClickWasUndone)
     const std::vector<int> grid = pressedElements();
     clickElements({26, 26});
     state->elements[1].Selected = !state->elements[1].Selected;
-    main->setColourValues(255, 0);
+    state->preferences.setColours(255, 0);
     press(config().btnOK);
     EXPECT_EQ(selectedInTable(), grid);
-    EXPECT_EQ(main->windowColour(), QColor(0, 128, 0)) << "the appearance is applied again";
+    EXPECT_EQ(state->preferences.windowColour(), QColor(0, 128, 0)) << "the appearance is applied again";
 }
 
 TEST_F(ConfigDialog, EscapeCancelsEnterIsOkAndTheCloseBoxCancels)
@@ -291,7 +291,7 @@ TEST_F(ConfigDialog, WallpaperIsTiledFromTheTopLeftCornerAroundThePanels)
         for (int y = 0; y < 5; ++y)
             picture.setPixelColor(x, y, QColor(30 * x, 40 * y, 200));
     }
-    main->setBackgroundPicture(picture);
+    state->preferences.setWallpaperPicture(picture);
     openConfig();
     const QImage shown = config().grab().toImage();
     // The strip above the page buttons, and the margin left of the grid.
@@ -301,7 +301,7 @@ TEST_F(ConfigDialog, WallpaperIsTiledFromTheTopLeftCornerAroundThePanels)
             << at.x() << "," << at.y();
     EXPECT_EQ(shown.pixelColor(21 + 30, 51 + 180), QColor(0, 128, 0)) << "the grid shows the plain colour";
 
-    main->ClearWallpaper();
+    state->preferences.setWallpaperPicture(QImage());
     const QImage plain = config().grab().toImage();
     EXPECT_EQ(plain.pixelColor(6, 4), QColor(0, 128, 0));
 }

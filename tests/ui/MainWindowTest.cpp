@@ -3,6 +3,7 @@
 #include "DocumentCatcher.h"
 #include "HelpPages.h"
 #include "ModalWatcher.h"
+#include "Preferences.h"
 #include "ProgramPictures.h"
 #include "ProgramState.h"
 #include "QuizU.h"
@@ -519,7 +520,7 @@ TEST_F(MainWindow, WallpaperRepeatsFromTheTopLeftCornerBehindThePanels)
     QImage tile(10, 10, QImage::Format_RGB32);
     tile.fill(Qt::blue);
     tile.setPixelColor(0, 0, Qt::red);
-    window->setBackgroundPicture(tile);
+    state->preferences.setWallpaperPicture(tile);
     const QImage shown = window->grab().toImage();
     // Row 45 lies below the top bar; every tenth pixel from the left edge is a
     // tile's red corner.
@@ -528,7 +529,7 @@ TEST_F(MainWindow, WallpaperRepeatsFromTheTopLeftCornerBehindThePanels)
     EXPECT_EQ(shown.pixelColor(5, 50), QColor(Qt::blue));
     EXPECT_EQ(shown.pixelColor(200, 305), QColor(0, 128, 0)) << "the option bar keeps the window colour";
 
-    window->ClearWallpaper();
+    state->preferences.setWallpaperPicture(QImage());
     EXPECT_EQ(window->grab().toImage().pixelColor(0, 50), QColor(0, 128, 0));
 }
 
@@ -569,13 +570,13 @@ protected:
     void showWith(const QString &name)
     {
         window->hide();
-        window->WallpaperFile = appDir() + name;
+        state->preferences.setWallpaperFile(appDir() + name);
         window->show();
     }
 
     bool wallpaperArrived() const
     {
-        return QTest::qWaitFor([this] { return !window->backgroundPicture().isNull(); }, 5000);
+        return QTest::qWaitFor([this] { return !state->preferences.wallpaperPicture().isNull(); }, 5000);
     }
 };
 
@@ -584,7 +585,7 @@ protected:
 TEST_F(MainWindowWallpaper, ASlowPictureNeverKeepsTheWindowFromAnswering)
 {
     writeBeside(QStringLiteral("wall.slow"), slowPictureFile());
-    window->ClearWallpaper();
+    state->preferences.setWallpaperPicture(QImage());
     int ticks = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
@@ -602,14 +603,14 @@ TEST_F(MainWindowWallpaper, ASlowPictureNeverKeepsTheWindowFromAnswering)
 TEST_F(MainWindowWallpaper, ShowsAnUnreadablePictureInTheErrorBox)
 {
     writeBeside(QStringLiteral("damaged.bmp"), "BM this is no picture");
-    window->ClearWallpaper();
+    state->preferences.setWallpaperPicture(QImage());
     QString caption;
     ModalWatcher watcher([&](QWidget *modal) { caption = modal->windowTitle(); });
     showWith(QStringLiteral("damaged.bmp"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.seen() == 1; }, 5000));
     EXPECT_EQ(caption, QStringLiteral("Element Zembrel Plus"));
     EXPECT_EQ(watcher.lastText(), QStringLiteral("The BMP picture is damaged: its header is not valid."));
-    EXPECT_TRUE(window->backgroundPicture().isNull());
+    EXPECT_TRUE(state->preferences.wallpaperPicture().isNull());
 }
 
 // Another wallpaper chosen while the old one is read wins, as does none.
@@ -620,10 +621,11 @@ TEST_F(MainWindowWallpaper, APictureArrivingLateNeverReplacesANewerChoice)
         showWith(QStringLiteral("old.slow"));
         QImage chosen(4, 4, QImage::Format_RGB32);
         chosen.fill(Qt::red);
-        window->WallpaperFile = another ? appDir() + QStringLiteral("new.bmp") : QString();
-        window->setBackgroundPicture(another ? chosen : QImage());
+        state->preferences.setWallpaperFile(another ? appDir() + QStringLiteral("new.bmp") : QString());
+        state->preferences.setWallpaperPicture(another ? chosen : QImage());
         QTest::qWait(3 * SlowPictureMilliseconds);
-        EXPECT_EQ(window->backgroundPicture().size(), another ? QSize(4, 4) : QSize(0, 0)) << another;
+        EXPECT_EQ(state->preferences.wallpaperPicture().size(), another ? QSize(4, 4) : QSize(0, 0))
+            << another;
     }
 }
 
@@ -765,6 +767,39 @@ TEST_F(MainWindow, FlashTrackBarKeysMoveAsOnTheLearnersDesktop)
         QTest::keyClick(bar, step.key);
         EXPECT_EQ(bar->value(), step.value) << QKeySequence(step.key).toString().toStdString();
     }
+}
+
+// The controls show the learner's preferences, whoever changes them, and
+// what the learner does to a control changes the preferences, not only the
+// control.
+TEST_F(MainWindow, ControlsShowThePreferencesAndTheLearnerChangesThem)
+{
+    Preferences &preferences = state->preferences;
+    preferences.setTestType(0);
+    preferences.setQuestionType(2);
+    preferences.setFlash(false);
+    preferences.setFlashInterval(550);
+    preferences.setTricky(true);
+    preferences.setColours(255, 16711680); // red, blue
+    EXPECT_EQ(window->radTest->itemIndex(), 0);
+    EXPECT_EQ(window->radQnType->itemIndex(), 2);
+    EXPECT_FALSE(window->chkFlash->isChecked());
+    EXPECT_EQ(window->trkFlash->value(), 550);
+    EXPECT_TRUE(window->chkTricky->isChecked());
+    EXPECT_EQ(window->pnlBottom->palette().color(QPalette::Window), QColor(Qt::red));
+    EXPECT_EQ(window->btnNext->color(), QColor(Qt::red));
+
+    chooseTest(TestType::Symbols);
+    chooseQuestionType(QuestionType::TextBox);
+    click(window->chkFlash);
+    QTest::keyClick(window->trkFlash, Qt::Key_Home);
+    click(window->chkTricky);
+    const Settings &settings = preferences.settings();
+    EXPECT_EQ(settings.testType, 1);
+    EXPECT_EQ(settings.questionType, 0);
+    EXPECT_TRUE(settings.flash);
+    EXPECT_EQ(settings.flashInterval, 100);
+    EXPECT_FALSE(settings.tricky);
 }
 
 // The score panel shows "Score: " with the score while both fit in the panel
