@@ -14,7 +14,6 @@ ConfigDialogs::ConfigDialogs(TfrmMain &frmMain, ProgramState &state)
 ConfigDialogs::~ConfigDialogs()
 {
     m_main.configDialog = nullptr;
-    m_main.setConfigDialog(nullptr, nullptr);
 }
 
 TfrmConfig &ConfigDialogs::frmConfig()
@@ -36,5 +35,4 @@ void ConfigDialogs::create()
     m_config = std::make_unique<TfrmConfig>(m_main, m_state);
     m_groups = new TfrmGroups(*m_config, m_state);
     m_config->setGroupsDialog(m_groups);
-    m_main.setConfigDialog(m_config.get(), m_config->sBar);
 }

@@ -11,8 +11,7 @@ class TfrmMain;
 // first asks for them, and living as long as this object. Made on demand
 // rather than at start-up, they cost the first question nothing; they are
 // built after the main window has read its settings either way. Installs the
-// main window's configDialog, which shows the configuration dialog modally,
-// and routes hints to the dialog's status bar while it shows.
+// main window's configDialog, which shows the configuration dialog modally.
 class ConfigDialogs
 {
 public:

@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStatusTipEvent>
 #include <QStyle>
 #include <QToolButton>
 
@@ -204,6 +205,23 @@ ElementButton *TfrmConfig::elementButton(int atomicNumber) const
 void TfrmConfig::setGroupsDialog(TfrmGroups *groups)
 {
     m_groups = groups;
+}
+
+bool TfrmConfig::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        showHint(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void TfrmConfig::showHint(const QString &hint)
+{
+    // A hint replaces an element's number and symbol.
+    sBar->setText(0, {});
+    sBar->setText(1, {});
+    sBar->setText(2, hint);
 }
 
 void TfrmConfig::showEvent(QShowEvent *event)

@@ -701,23 +701,6 @@ void TfrmMain::RecordAnswer(QWidget *control, bool right)
     })));
 }
 
-void TfrmMain::ShowApplicationHint(const QString &hint)
-{
-    if (m_configDialog && m_configDialog->isVisible() && m_configStatusBar) {
-        m_configStatusBar->setText(0, {});
-        m_configStatusBar->setText(1, {});
-        m_configStatusBar->setText(2, hint);
-        return;
-    }
-    sBar->setText(2, hint);
-}
-
-void TfrmMain::setConfigDialog(QWidget *dialog, StatusPanels *statusBar)
-{
-    m_configDialog = dialog;
-    m_configStatusBar = statusBar;
-}
-
 void TfrmMain::showPreferences()
 {
     const Settings &settings = m_state.preferences.settings();
@@ -831,8 +814,8 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     // as pop-up tips, except in a window that asks for them ("ShowHint").
     if (event->type() == QEvent::ToolTip && !widget->window()->property("ShowHint").toBool())
         return true;
-    if (event->type() == QEvent::StatusTip) {
-        ShowApplicationHint(static_cast<QStatusTipEvent *>(event)->tip());
+    if (event->type() == QEvent::StatusTip && widget->window() == this) {
+        sBar->setText(2, static_cast<QStatusTipEvent *>(event)->tip());
         return true;
     }
     if (widget->window() == this && event->type() == QEvent::KeyPress &&

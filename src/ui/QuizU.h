@@ -82,12 +82,6 @@ public:
     void RecordAnswer(QWidget *control, bool right);
     // Refills the drop-down answer lists from the selection.
     void RebuildAnswerLists();
-    // The application's hint handler: puts a hint into the status bar, or
-    // into the configuration dialog's while that dialog is showing.
-    void ShowApplicationHint(const QString &hint);
-    // The configuration dialog and its status bar, which take the hints
-    // while the dialog shows.
-    void setConfigDialog(QWidget *dialog, StatusPanels *statusBar);
 
     // The settings file: read into the learner's preferences while the
     // window is made, written from them at every close attempt.
@@ -163,7 +157,5 @@ private:
     QPointer<QWidget> FlashControl;
     bool m_toldOfSelection = false;
     bool m_resultStored = false;
-    QPointer<QWidget> m_configDialog;
-    QPointer<StatusPanels> m_configStatusBar;
     WallpaperLoader *m_wallpaperLoader = nullptr;
 };

@@ -113,7 +113,7 @@ TEST_F(AboutBox, HintsShowAsTipsInTheBoxAndStayOutOfTheMainStatusBar)
     TAboutBox box(documents, window.get());
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    window->ShowApplicationHint(QStringLiteral("before"));
+    window->sBar->setText(2, QStringLiteral("before"));
     const QString web = QStringLiteral("Visit the Zembrel Project home page");
     const struct
     {
