@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <iterator>
 
 namespace {
@@ -58,6 +59,19 @@ QPolygonF readPoints(LittleEndianReader &reader, qint64 count, int pointBytes)
     for (qint64 i = 0; i < count; ++i)
         points.append(readPoint(reader, pointBytes));
     return points;
+}
+
+qreal readFloat(LittleEndianReader &reader)
+{
+    return std::bit_cast<float>(reader.u32());
+}
+
+QTransform readTransform(LittleEndianReader &reader)
+{
+    std::array<qreal, 6> m {};
+    for (qreal &value : m)
+        value = readFloat(reader);
+    return QTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
 }
 
 void skipBounds(LittleEndianReader &reader)
@@ -172,6 +186,53 @@ const EmfPlayer::Handler EmfPlayer::Handlers[] = {
         }},
     {Emf::EMR_SAVEDC, [](EmfPlayer &p, LittleEndianReader &) { p.m_canvas.save(); }},
     {Emf::EMR_RESTOREDC, [](EmfPlayer &p, LittleEndianReader &r) { p.m_canvas.restore(r.s32()); }},
+    {Emf::EMR_SETWORLDTRANSFORM,
+        [](EmfPlayer &p, LittleEndianReader &r) {
+            p.m_canvas.setWorldTransform(readTransform(r), Gdi::MWT_SET);
+        }},
+    {Emf::EMR_MODIFYWORLDTRANSFORM,
+        [](EmfPlayer &p, LittleEndianReader &r) {
+            const QTransform transform = readTransform(r);
+            p.m_canvas.setWorldTransform(transform, r.u32());
+        }},
+    {Emf::EMR_INTERSECTCLIPRECT,
+        [](EmfPlayer &p, LittleEndianReader &r) { p.m_canvas.intersectClip(readBox(r)); }},
+    {Emf::EMR_EXCLUDECLIPRECT,
+        [](EmfPlayer &p, LittleEndianReader &r) { p.m_canvas.excludeClip(readBox(r)); }},
+    {Emf::EMR_OFFSETCLIPRGN,
+        [](EmfPlayer &p, LittleEndianReader &r) { p.m_canvas.offsetClip(readPoint(r)); }},
+    {Emf::EMR_EXTSELECTCLIPRGN, [](EmfPlayer &p, LittleEndianReader &r) { p.clipRegion(r); }},
+    {Emf::EMR_BEGINPATH, [](EmfPlayer &p, LittleEndianReader &) { p.m_canvas.beginPath(); }},
+    {Emf::EMR_ENDPATH, [](EmfPlayer &p, LittleEndianReader &) { p.m_canvas.endPath(); }},
+    {Emf::EMR_CLOSEFIGURE, [](EmfPlayer &p, LittleEndianReader &) { p.m_canvas.closeFigure(); }},
+    {Emf::EMR_ABORTPATH, [](EmfPlayer &p, LittleEndianReader &) { p.m_canvas.abortPath(); }},
+    {Emf::EMR_FILLPATH, [](EmfPlayer &p, LittleEndianReader &) { p.m_canvas.drawPath(true, false); }},
+    {Emf::EMR_STROKEPATH, [](EmfPlayer &p, LittleEndianReader &) { p.m_canvas.drawPath(false, true); }},
+    {Emf::EMR_STROKEANDFILLPATH, [](EmfPlayer &p, LittleEndianReader &) { p.m_canvas.drawPath(true, true); }},
+    {Emf::EMR_FLATTENPATH, [](EmfPlayer &p, LittleEndianReader &) { p.m_canvas.flattenPath(); }},
+    {Emf::EMR_WIDENPATH, [](EmfPlayer &p, LittleEndianReader &) { p.m_canvas.widenPath(); }},
+    {Emf::EMR_SELECTCLIPPATH,
+        [](EmfPlayer &p, LittleEndianReader &r) { p.m_canvas.selectClipPath(r.u32()); }},
+    {Emf::EMR_SETARCDIRECTION,
+        [](EmfPlayer &p, LittleEndianReader &r) { p.m_canvas.setArcDirection(r.u32()); }},
+    {Emf::EMR_ARC, [](EmfPlayer &p, LittleEndianReader &r) { p.arc(r, MetafileCanvas::ArcShape::Arc); }},
+    {Emf::EMR_CHORD, [](EmfPlayer &p, LittleEndianReader &r) { p.arc(r, MetafileCanvas::ArcShape::Chord); }},
+    {Emf::EMR_PIE, [](EmfPlayer &p, LittleEndianReader &r) { p.arc(r, MetafileCanvas::ArcShape::Pie); }},
+    {Emf::EMR_ARCTO,
+        [](EmfPlayer &p, LittleEndianReader &r) {
+            const QRectF box = readBox(r);
+            const QPointF start = readPoint(r);
+            p.m_canvas.arcTo(box, start, readPoint(r));
+        }},
+    {Emf::EMR_ANGLEARC,
+        [](EmfPlayer &p, LittleEndianReader &r) {
+            const QPointF centre = readPoint(r);
+            const qreal radius = r.u32();
+            const qreal start = readFloat(r);
+            p.m_canvas.angleArc(centre, radius, start, readFloat(r));
+        }},
+    {Emf::EMR_POLYDRAW, [](EmfPlayer &p, LittleEndianReader &r) { p.polyDraw(r, PointL); }},
+    {Emf::EMR_POLYDRAW16, [](EmfPlayer &p, LittleEndianReader &r) { p.polyDraw(r, PointS); }},
     {Emf::EMR_MOVETOEX, [](EmfPlayer &p, LittleEndianReader &r) { p.m_canvas.moveTo(readPoint(r)); }},
     {Emf::EMR_LINETO, [](EmfPlayer &p, LittleEndianReader &r) { p.m_canvas.lineTo(readPoint(r)); }},
     {Emf::EMR_RECTANGLE, [](EmfPlayer &p, LittleEndianReader &r) { p.m_canvas.rectangle(readBox(r)); }},
@@ -215,7 +276,7 @@ const EmfPlayer::Handler EmfPlayer::Handlers[] = {
             const quint32 style = r.u32();
             const qint32 width = r.s32();
             r.s32(); // unused height of the width
-            p.create(index, LogPen {style, std::abs(qreal(width)), Gdi::colorFromRef(r.u32())});
+            p.create(index, LogPen {style, std::abs(qreal(width)), Gdi::colorFromRef(r.u32()), {}});
         }},
     {Emf::EMR_EXTCREATEPEN,
         [](EmfPlayer &p, LittleEndianReader &r) {
@@ -227,7 +288,14 @@ const EmfPlayer::Handler EmfPlayer::Handlers[] = {
                 style = Gdi::PS_NULL;
             // A cosmetic pen is one pixel wide whatever its width says.
             const qreal logicalWidth = (style & Gdi::PS_GEOMETRIC) ? qreal(width) : 0;
-            p.create(index, LogPen {style, logicalWidth, Gdi::colorFromRef(r.u32())});
+            const QColor color = Gdi::colorFromRef(r.u32());
+            r.u32(); // hatch
+            const quint32 count = r.u32();
+            QList<qreal> dashes;
+            if (r.require(count, 4))
+                for (quint32 i = 0; i < count; ++i)
+                    dashes.append(r.u32());
+            p.create(index, LogPen {style, logicalWidth, color, dashes});
         }},
     {Emf::EMR_CREATEBRUSHINDIRECT,
         [](EmfPlayer &p, LittleEndianReader &r) {
@@ -250,13 +318,16 @@ const EmfPlayer::Handler EmfPlayer::Handlers[] = {
             font.italic = r.u8();
             font.underline = r.u8();
             font.strikeOut = r.u8();
-            r.skip(5); // character set, precisions, quality, pitch and family
+            r.skip(4); // character set, precisions, quality
+            font.pitchAndFamily = r.u8();
             const QString face = wideText(r.bytes(64));
             font.faceName = face.left(face.indexOf(QChar(0)));
             p.create(index, font);
         }},
-    {Emf::EMR_BITBLT, [](EmfPlayer &p, LittleEndianReader &r) { p.blit(r, false); }},
-    {Emf::EMR_STRETCHBLT, [](EmfPlayer &p, LittleEndianReader &r) { p.blit(r, true); }},
+    {Emf::EMR_BITBLT, [](EmfPlayer &p, LittleEndianReader &r) { p.blit(r, false, Blit::Copy); }},
+    {Emf::EMR_STRETCHBLT, [](EmfPlayer &p, LittleEndianReader &r) { p.blit(r, true, Blit::Copy); }},
+    {Emf::EMR_TRANSPARENTBLT, [](EmfPlayer &p, LittleEndianReader &r) { p.blit(r, true, Blit::ColourKey); }},
+    {Emf::EMR_ALPHABLEND, [](EmfPlayer &p, LittleEndianReader &r) { p.blit(r, true, Blit::Alpha); }},
     {Emf::EMR_STRETCHDIBITS, [](EmfPlayer &p, LittleEndianReader &r) { p.stretchDibBits(r); }},
 };
 
@@ -307,6 +378,44 @@ void EmfPlayer::polyPoly(LittleEndianReader &reader, bool polygons, int pointByt
         m_canvas.poly(MetafileCanvas::Shape::Polyline, shape);
 }
 
+void EmfPlayer::polyDraw(LittleEndianReader &reader, int pointBytes)
+{
+    skipBounds(reader);
+    const quint32 count = reader.u32();
+    const QPolygonF points = readPoints(reader, count, pointBytes);
+    const QByteArrayView types = reader.bytes(count);
+    if (reader.ok())
+        m_canvas.polyDraw(points, types);
+}
+
+void EmfPlayer::arc(LittleEndianReader &reader, MetafileCanvas::ArcShape shape)
+{
+    const QRectF box = readBox(reader);
+    const QPointF start = readPoint(reader);
+    const QPointF end = readPoint(reader);
+    if (reader.ok())
+        m_canvas.arc(shape, box, start, end);
+}
+
+void EmfPlayer::clipRegion(LittleEndianReader &reader)
+{
+    const quint32 regionBytes = reader.u32();
+    const quint32 mode = reader.u32();
+    QList<QRectF> rects;
+    if (regionBytes > 0) {
+        reader.skip(8); // header size and type
+        const quint32 count = reader.u32();
+        reader.skip(4 + 16); // region size, bounds
+        if (!reader.require(count, 16))
+            return;
+        rects.reserve(count);
+        for (quint32 i = 0; i < count; ++i)
+            rects.append(readBox(reader));
+    }
+    if (reader.ok())
+        m_canvas.selectClipRegion(rects, mode);
+}
+
 void EmfPlayer::text(LittleEndianReader &reader, bool wide)
 {
     skipBounds(reader);
@@ -316,9 +425,22 @@ void EmfPlayer::text(LittleEndianReader &reader, bool wide)
     const quint32 offset = reader.u32();
     const quint32 options = reader.u32();
     const QRectF box = readBox(reader);
+    const quint32 advancesOffset = reader.u32();
     const QByteArrayView string = reader.bytesAt(offset, qint64(characters) * (wide ? 2 : 1));
+    // With ETO_PDY each character has a vertical advance too, which is
+    // skipped.
+    const int step = options & Gdi::ETO_PDY ? 8 : 4;
+    QList<qreal> advances;
+    if (advancesOffset != 0) {
+        LittleEndianReader fields(reader.bytesAt(advancesOffset, qint64(characters) * step));
+        for (quint32 i = 0; i < characters && fields.ok(); ++i) {
+            advances.append(fields.s32());
+            fields.skip(step - 4);
+        }
+    }
     if (reader.ok())
-        m_canvas.text(reference, wide ? wideText(string) : QString::fromLatin1(string), options, box);
+        m_canvas.text(
+            reference, wide ? wideText(string) : QString::fromLatin1(string), options, box, advances);
 }
 
 void EmfPlayer::patternBrush(LittleEndianReader &reader)
@@ -332,7 +454,7 @@ void EmfPlayer::patternBrush(LittleEndianReader &reader)
         create(index, *brush);
 }
 
-void EmfPlayer::blit(LittleEndianReader &reader, bool stretch)
+void EmfPlayer::blit(LittleEndianReader &reader, bool stretch, Blit kind)
 {
     skipBounds(reader);
     const QPointF target = readPoint(reader);
@@ -344,11 +466,27 @@ void EmfPlayer::blit(LittleEndianReader &reader, bool stretch)
     const QSizeF sourceSize = stretch ? readSize(reader) : targetSize;
     if (!reader.ok())
         return;
-    // Without a bitmap the operation works with the brush alone.
-    if (dib.isEmpty())
-        m_canvas.fill(QRectF(target, targetSize), operation);
-    else
-        m_error = m_canvas.dib(QRectF(target, targetSize), QRectF(source, sourceSize), dib, operation, false);
+    const QRectF to(target, targetSize);
+    const QRectF from(source, sourceSize);
+    if (kind == Blit::Copy) {
+        // Without a bitmap the operation works with the brush alone.
+        if (dib.isEmpty())
+            m_canvas.fill(to, operation);
+        else
+            m_error = m_canvas.dib(to, from, dib, operation, false);
+        return;
+    }
+    // The operation's place holds the transparent colour or the blend:
+    // operation, flags, constant alpha and alpha format, a byte each.
+    MetafileCanvas::Blend blend;
+    if (kind == Blit::ColourKey) {
+        blend.colourKey = Gdi::colorFromRef(operation);
+    } else {
+        blend.opacity = qreal((operation >> 16) & 0xFF) / 255;
+        blend.pixelAlpha = (operation >> 24) & Gdi::AC_SRC_ALPHA;
+    }
+    if (!dib.isEmpty())
+        m_error = m_canvas.blendDib(to, from, dib, blend);
 }
 
 void EmfPlayer::stretchDibBits(LittleEndianReader &reader)

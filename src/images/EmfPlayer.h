@@ -18,9 +18,11 @@ class LittleEndianReader;
 // Drawn: pens, brushes (solid, hatched, bitmap patterns), fonts and stock
 // objects through the object table; lines, rectangles, round rectangles,
 // ellipses, polygons, polylines, Béziers and their 16-bit forms, poly-lines
-// and poly-polygons, text; bitmaps (BitBlt, StretchBlt, StretchDIBits); the
-// mapping records, colours, modes, SaveDC and RestoreDC. Other records are
-// skipped.
+// and poly-polygons, arcs, chords, pies, ArcTo, AngleArc, PolyDraw, text;
+// paths (filled, stroked, flattened, widened, clipped to); bitmaps (BitBlt,
+// StretchBlt, StretchDIBits, TransparentBlt, AlphaBlend); the mapping
+// records and world transforms, clipping to rectangles and regions,
+// colours, modes, SaveDC and RestoreDC. Other records are skipped.
 //
 // Refused: a record whose size runs past the data, or whose fields or
 // offsets run past the record, a damaged bitmap, a file without its end
@@ -49,9 +51,15 @@ private:
     void select(quint32 index);
     void poly(LittleEndianReader &reader, MetafileCanvas::Shape shape, int pointBytes);
     void polyPoly(LittleEndianReader &reader, bool polygons, int pointBytes);
+    void polyDraw(LittleEndianReader &reader, int pointBytes);
+    void arc(LittleEndianReader &reader, MetafileCanvas::ArcShape shape);
+    void clipRegion(LittleEndianReader &reader);
     void text(LittleEndianReader &reader, bool wide);
     void patternBrush(LittleEndianReader &reader);
-    void blit(LittleEndianReader &reader, bool stretch);
+    // StretchBlt, TransparentBlt and AlphaBlend share one layout, BitBlt
+    // the same without the source size.
+    enum class Blit { Copy, ColourKey, Alpha };
+    void blit(LittleEndianReader &reader, bool stretch, Blit kind);
     void stretchDibBits(LittleEndianReader &reader);
 
     MetafileCanvas &m_canvas;

@@ -21,8 +21,23 @@ enum BackgroundMode : quint32 { TRANSPARENT = 1, OPAQUE = 2 };
 
 enum PolyFillMode : quint32 { ALTERNATE = 1, WINDING = 2 };
 
+enum ArcDirection : quint32 { AD_COUNTERCLOCKWISE = 1, AD_CLOCKWISE = 2 };
+
+enum RegionMode : quint32 { RGN_AND = 1, RGN_OR = 2, RGN_XOR = 3, RGN_DIFF = 4, RGN_COPY = 5 };
+
+enum WorldTransformMode : quint32 {
+    MWT_IDENTITY = 1,
+    MWT_LEFTMULTIPLY = 2,
+    MWT_RIGHTMULTIPLY = 3,
+    MWT_SET = 4,
+};
+
+// The point types of PolyDraw.
+enum PointType : quint8 { PT_CLOSEFIGURE = 1, PT_LINETO = 2, PT_BEZIERTO = 4, PT_MOVETO = 6 };
+
 enum TextAlign : quint32 {
     TA_LEFT = 0,
+    TA_UPDATECP = 1,
     TA_RIGHT = 2,
     TA_CENTER = 6,
     TA_HORIZONTAL_MASK = 6,
@@ -72,7 +87,18 @@ enum HatchStyle : quint32 {
     HS_DIAGCROSS = 5,
 };
 
-enum TextOutOptions : quint32 { ETO_OPAQUE = 0x0002, ETO_CLIPPED = 0x0004 };
+enum PitchAndFamily : quint32 {
+    FIXED_PITCH = 1,
+    PITCH_MASK = 3,
+    FF_ROMAN = 0x10,
+    FF_SWISS = 0x20,
+    FF_MODERN = 0x30,
+    FF_SCRIPT = 0x40,
+    FF_DECORATIVE = 0x50,
+    FAMILY_MASK = 0xF0,
+};
+
+enum TextOutOptions : quint32 { ETO_OPAQUE = 0x0002, ETO_CLIPPED = 0x0004, ETO_PDY = 0x2000 };
 
 enum RasterOperation : quint32 {
     SRCCOPY = 0x00CC0020,
@@ -80,6 +106,9 @@ enum RasterOperation : quint32 {
     BLACKNESS = 0x00000042,
     WHITENESS = 0x00FF0062,
 };
+
+// AlphaBlend's alpha format: the bitmap has its own alpha.
+inline constexpr quint32 AC_SRC_ALPHA = 1;
 
 // An enhanced metafile selects these by their number with this bit set.
 inline constexpr quint32 StockObjectFlag = 0x80000000;

@@ -14,5 +14,7 @@ struct LogFont
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
+    // The FontFamily in the high four bits, the pitch in the low two.
+    quint8 pitchAndFamily = 0;
     QString faceName {};
 };

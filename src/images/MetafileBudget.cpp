@@ -29,6 +29,14 @@ void MetafileBudget::spendRowCrossings(qreal crossings, qreal rows)
     m_paintedPixels += crossings * (CrossingPixels + crossings / std::max<qreal>(rows, 1));
 }
 
+void MetafileBudget::spendRegion(qint64 rects)
+{
+    // Measured with Qt's regions and clipping: about a microsecond a
+    // rectangle, to combine regions or to clip to one.
+    constexpr qreal RectPixels = 1000;
+    m_paintedPixels += qreal(rects) * RectPixels;
+}
+
 bool MetafileBudget::isSpent() const
 {
     return m_records > MaxRecords || m_points > MaxPoints || m_paintedPixels > qreal(MaxPaintedPixels);

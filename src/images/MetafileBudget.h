@@ -36,6 +36,8 @@ public:
     // costs the more the more edges share its row, as the rasteriser sorts
     // them row by row.
     void spendRowCrossings(qreal crossings, qreal rows);
+    // Spends making or clipping to a region of 'rects' rectangles.
+    void spendRegion(qint64 rects);
 
     bool isSpent() const;
     // The message refusing the picture once a bound is passed; empty before.

@@ -117,7 +117,8 @@ LogFont readFont(LittleEndianReader &reader)
     font.italic = reader.u8();
     font.underline = reader.u8();
     font.strikeOut = reader.u8();
-    reader.skip(5); // character set, precisions, quality, pitch and family
+    reader.skip(4); // character set, precisions, quality
+    font.pitchAndFamily = reader.u8();
     constexpr qsizetype FaceNameBytes = 32;
     font.faceName = nameUpToNul(reader.bytes(std::min(FaceNameBytes, reader.remaining())));
     return font;
@@ -228,6 +229,14 @@ const WmfPlayer::Handler WmfPlayer::Handlers[] = {
     {Wmf::META_LINETO, [](WmfPlayer &p, LittleEndianReader &r) { p.m_canvas.lineTo(readYX(r)); }},
     {Wmf::META_RECTANGLE, [](WmfPlayer &p, LittleEndianReader &r) { p.m_canvas.rectangle(readBox(r)); }},
     {Wmf::META_ELLIPSE, [](WmfPlayer &p, LittleEndianReader &r) { p.m_canvas.ellipse(readBox(r)); }},
+    {Wmf::META_ARC, [](WmfPlayer &p, LittleEndianReader &r) { p.arc(r, MetafileCanvas::ArcShape::Arc); }},
+    {Wmf::META_CHORD, [](WmfPlayer &p, LittleEndianReader &r) { p.arc(r, MetafileCanvas::ArcShape::Chord); }},
+    {Wmf::META_PIE, [](WmfPlayer &p, LittleEndianReader &r) { p.arc(r, MetafileCanvas::ArcShape::Pie); }},
+    {Wmf::META_INTERSECTCLIPRECT,
+        [](WmfPlayer &p, LittleEndianReader &r) { p.m_canvas.intersectClip(readBox(r)); }},
+    {Wmf::META_EXCLUDECLIPRECT,
+        [](WmfPlayer &p, LittleEndianReader &r) { p.m_canvas.excludeClip(readBox(r)); }},
+    {Wmf::META_OFFSETCLIPRGN, [](WmfPlayer &p, LittleEndianReader &r) { p.m_canvas.offsetClip(readYX(r)); }},
     {Wmf::META_ROUNDRECT,
         [](WmfPlayer &p, LittleEndianReader &r) {
             const QSizeF corner = readExtent(r);
@@ -252,7 +261,7 @@ const WmfPlayer::Handler WmfPlayer::Handlers[] = {
             const quint16 style = r.u16();
             const qint16 width = r.s16();
             r.s16(); // unused height of the width
-            p.create(LogPen {style, qreal(std::abs(width)), Gdi::colorFromRef(r.u32())});
+            p.create(LogPen {style, qreal(std::abs(width)), Gdi::colorFromRef(r.u32()), {}});
         }},
     {Wmf::META_CREATEBRUSHINDIRECT,
         [](WmfPlayer &p, LittleEndianReader &r) {
@@ -332,12 +341,23 @@ void WmfPlayer::select(quint16 index)
         m_canvas.select(*object);
 }
 
+// The box, start and end are kept last field first.
+void WmfPlayer::arc(LittleEndianReader &reader, MetafileCanvas::ArcShape shape)
+{
+    const QPointF end = readYX(reader);
+    const QPointF start = readYX(reader);
+    const QRectF box = readBox(reader);
+    if (reader.ok())
+        m_canvas.arc(shape, box, start, end);
+}
+
 void WmfPlayer::text(LittleEndianReader &reader, bool extended)
 {
     QPointF reference;
     quint32 options = 0;
     QRectF box;
     QByteArrayView string;
+    QList<qreal> advances;
     if (extended) {
         reference = readYX(reader);
         const quint16 length = reader.u16();
@@ -345,13 +365,18 @@ void WmfPlayer::text(LittleEndianReader &reader, bool extended)
         if (options & (Gdi::ETO_OPAQUE | Gdi::ETO_CLIPPED))
             box = readRect(reader);
         string = reader.bytes(length);
+        reader.skip(length & 1);
+        // The advances are optional: present when they fill the rest.
+        if (reader.remaining() >= qint64(length) * 2)
+            for (quint16 i = 0; i < length; ++i)
+                advances.append(reader.s16());
     } else {
         const quint16 length = reader.u16();
         string = reader.bytes(length);
         reader.skip(length & 1);
         reference = readYX(reader);
     }
-    m_canvas.text(reference, QString::fromLatin1(string), options, box);
+    m_canvas.text(reference, QString::fromLatin1(string), options, box, advances);
 }
 
 void WmfPlayer::dib(const QRectF &target, const QRectF &source, LittleEndianReader &reader, quint32 operation,

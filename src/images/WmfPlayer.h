@@ -1,12 +1,12 @@
 #pragma once
 
 #include "GdiObjectTable.h"
+#include "MetafileCanvas.h"
 #include "PictureResult.h"
 
 #include <QByteArrayView>
 #include <QRectF>
 
-class MetafileCanvas;
 class LittleEndianReader;
 
 // Plays a Windows metafile, with or without its 22-byte placeable header,
@@ -18,10 +18,11 @@ class LittleEndianReader;
 // scaled down to PictureLimits::MaxMetafileSide.
 //
 // Drawn: pens, brushes (solid, hatched, bitmap patterns) and fonts through
-// the object table; lines, rectangles, round rectangles, ellipses, polygons,
-// polylines, poly-polygons, text; bitmaps (StretchDIB, DIBStretchBlt,
-// DIBBitBlt); PatBlt; the mapping records, colours, modes, SaveDC and
-// RestoreDC. Other records are skipped.
+// the object table; lines, rectangles, round rectangles, ellipses, arcs,
+// chords, pies, polygons, polylines, poly-polygons, text; bitmaps
+// (StretchDIB, DIBStretchBlt, DIBBitBlt); PatBlt; the mapping records,
+// clipping to rectangles, colours, modes, SaveDC and RestoreDC. Other
+// records are skipped.
 //
 // Refused: a record whose size runs past the data or is too short for its
 // fields, a damaged bitmap, a file without its end record, a file that
@@ -48,6 +49,7 @@ private:
     void create(GdiObject object) { m_objects.insert(std::move(object)); }
     void select(quint16 index);
     void text(LittleEndianReader &reader, bool extended);
+    void arc(LittleEndianReader &reader, MetafileCanvas::ArcShape shape);
     // Draws the bitmap that fills the rest of the record.
     void dib(const QRectF &target, const QRectF &source, LittleEndianReader &reader, quint32 operation,
         bool sourceFromDibOrigin);

@@ -182,7 +182,36 @@ INSTANTIATE_TEST_SUITE_P(Records, WmfShape,
             [](WmfWriter &w) {
                 w.add(Wmf::META_PATBLT, W().u32(Gdi::PATCOPY).data() + yx(40, 40) + yx(20, 20));
             },
-            {50, 50}, {15, 15}}),
+            {50, 50}, {15, 15}},
+        // Counter-clockwise from the rightmost point of the ellipse to its top.
+        ShapeCase {"Pie",
+            [](WmfWriter &w) { w.add(Wmf::META_PIE, yx(50, 10) + yx(90, 50) + box(10, 10, 90, 90)); },
+            {65, 35}, {35, 65}},
+        ShapeCase {"Chord",
+            [](WmfWriter &w) { w.add(Wmf::META_CHORD, yx(50, 10) + yx(90, 50) + box(10, 10, 90, 90)); },
+            {75, 25}, {60, 40}},
+        ShapeCase {"Arc",
+            [](WmfWriter &w) { w.add(Wmf::META_ARC, yx(50, 10) + yx(90, 50) + box(10, 10, 90, 90)); },
+            {78, 22}, {60, 40}},
+        ShapeCase {"IntersectClipRect",
+            [](WmfWriter &w) {
+                w.add(Wmf::META_INTERSECTCLIPRECT, box(20, 20, 60, 60));
+                w.add(Wmf::META_RECTANGLE, box(0, 0, 100, 100));
+            },
+            {40, 40}, {10, 10}},
+        ShapeCase {"ExcludeClipRect",
+            [](WmfWriter &w) {
+                w.add(Wmf::META_EXCLUDECLIPRECT, box(20, 20, 60, 60));
+                w.add(Wmf::META_RECTANGLE, box(0, 0, 100, 100));
+            },
+            {10, 10}, {40, 40}},
+        ShapeCase {"OffsetClipRgn",
+            [](WmfWriter &w) {
+                w.add(Wmf::META_INTERSECTCLIPRECT, box(0, 0, 20, 20));
+                w.add(Wmf::META_OFFSETCLIPRGN, yx(40, 40));
+                w.add(Wmf::META_RECTANGLE, box(0, 0, 100, 100));
+            },
+            {50, 50}, {10, 10}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Windows puts a new object in the lowest free slot; a slot freed by
@@ -229,6 +258,21 @@ TEST(WmfPlayer, WritesTextAtItsReferencePoint)
     const QImage image = play(wmf.finish());
     EXPECT_GT(inkedPixels(image, QRect(10, 10, 150, 35)), 50);
     EXPECT_EQ(inkedPixels(image, QRect(0, 50, 200, 50)), 0);
+}
+
+TEST(WmfPlayer, PlacesExtendedTextByItsAdvances)
+{
+    WmfWriter wmf(QRect(0, 0, 200, 100), 96);
+    const QByteArray name("DejaVu Sans");
+    wmf.add(Wmf::META_CREATEFONTINDIRECT,
+        W().s16(-30).s16(0).s16(0).s16(0).s16(400).u8(0).u8(0).u8(0).u8(0).u32(0).bytes(name).u8(0).data());
+    wmf.add(Wmf::META_SELECTOBJECT, index(0));
+    wmf.add(Wmf::META_SETBKMODE, index(Gdi::TRANSPARENT));
+    wmf.add(Wmf::META_EXTTEXTOUT, yx(10, 10) + W().u16(2).u16(0).bytes("HH").s16(150).s16(20).data());
+    const QImage image = play(wmf.finish());
+    EXPECT_GT(inkedPixels(image, QRect(10, 10, 25, 40)), 20);
+    EXPECT_EQ(inkedPixels(image, QRect(60, 0, 90, 100)), 0);
+    EXPECT_GT(inkedPixels(image, QRect(160, 10, 25, 40)), 20);
 }
 
 TEST(WmfPlayer, FillsTheOpaqueBoxOfExtendedText)

@@ -400,6 +400,233 @@ QByteArray everyRecordEmf()
     return emf.finish(8);
 }
 
+W xform(float m11, float m12, float m21, float m22, float dx, float dy)
+{
+    return std::move(W().f32(m11).f32(m12).f32(m21).f32(m22).f32(dx).f32(dy));
+}
+
+// Paths filled, stroked, widened and clipped to, in a turned and scaled
+// world, with rectangles and a region clipping them.
+QByteArray pathsEmf()
+{
+    EmfWriter emf(QRect(0, 0, 200, 160));
+    const QByteArray noBounds(16, '\0');
+    const auto add = [&emf](Emf::RecordType type, const W &parameters) { emf.add(type, parameters.data()); };
+    add(Emf::EMR_CREATEBRUSHINDIRECT, W().u32(1).u32(Gdi::BS_SOLID).u32(0x00C08040).u32(0));
+    add(Emf::EMR_CREATEPEN, W().u32(2).u32(Gdi::PS_SOLID).s32(6).s32(0).u32(0x00402080));
+    add(Emf::EMR_SELECTOBJECT, W().u32(1));
+    add(Emf::EMR_SELECTOBJECT, W().u32(2));
+    add(Emf::EMR_SAVEDC, W());
+    add(Emf::EMR_MODIFYWORLDTRANSFORM, xform(0.8f, 0.6f, -0.6f, 0.8f, 60, -10).u32(Gdi::MWT_LEFTMULTIPLY));
+    add(Emf::EMR_SETPOLYFILLMODE, W().u32(Gdi::WINDING));
+    add(Emf::EMR_BEGINPATH, W());
+    add(Emf::EMR_MOVETOEX, W().s32(10).s32(10));
+    add(Emf::EMR_LINETO, W().s32(90).s32(10));
+    add(Emf::EMR_POLYBEZIERTO16, W().bytes(noBounds).u32(3).s16(120).s16(40).s16(60).s16(90).s16(10).s16(60));
+    add(Emf::EMR_CLOSEFIGURE, W());
+    add(Emf::EMR_RECTANGLE, box(QRect(30, 30, 30, 20)));
+    add(Emf::EMR_ELLIPSE, box(QRect(100, 60, 40, 30)));
+    add(Emf::EMR_ENDPATH, W());
+    add(Emf::EMR_STROKEANDFILLPATH, W().bytes(noBounds));
+    add(Emf::EMR_RESTOREDC, W().s32(-1));
+    add(Emf::EMR_BEGINPATH, W());
+    add(Emf::EMR_POLYGON16, W().bytes(noBounds).u32(3).s16(10).s16(150).s16(80).s16(100).s16(150).s16(150));
+    add(Emf::EMR_ENDPATH, W());
+    add(Emf::EMR_FLATTENPATH, W());
+    add(Emf::EMR_WIDENPATH, W());
+    add(Emf::EMR_FILLPATH, W().bytes(noBounds));
+    add(Emf::EMR_BEGINPATH, W());
+    add(Emf::EMR_ELLIPSE, box(QRect(120, 90, 70, 60)));
+    add(Emf::EMR_ENDPATH, W());
+    add(Emf::EMR_SELECTCLIPPATH, W().u32(Gdi::RGN_COPY));
+    add(Emf::EMR_INTERSECTCLIPRECT, box(QRect(100, 80, 90, 70)));
+    add(Emf::EMR_EXCLUDECLIPRECT, box(QRect(150, 110, 10, 10)));
+    add(Emf::EMR_OFFSETCLIPRGN, W().s32(-4).s32(2));
+    add(Emf::EMR_RECTANGLE, box(QRect(100, 80, 100, 80)));
+    W region;
+    region.u32(32).u32(1).u32(2).u32(32).bytes(box(QRect(0, 0, 200, 160)).data());
+    region.bytes(box(QRect(5, 5, 40, 30)).data()).bytes(box(QRect(20, 20, 40, 30)).data());
+    add(Emf::EMR_EXTSELECTCLIPRGN,
+        W().u32(quint32(region.data().size())).u32(Gdi::RGN_XOR).bytes(region.data()));
+    add(Emf::EMR_BEGINPATH, W());
+    add(Emf::EMR_RECTANGLE, box(QRect(0, 0, 200, 160)));
+    add(Emf::EMR_ABORTPATH, W());
+    add(Emf::EMR_STROKEPATH, W().bytes(noBounds));
+    add(Emf::EMR_RECTANGLE, box(QRect(0, 0, 200, 160)));
+    add(Emf::EMR_EXTSELECTCLIPRGN, W().u32(0).u32(Gdi::RGN_COPY));
+    add(Emf::EMR_SETWORLDTRANSFORM, xform(1, 0, 0, 1, 0, 0));
+    return emf.finish(4);
+}
+
+// Arcs, chords and pies both ways round, ArcTo, AngleArc and PolyDraw.
+QByteArray arcsEmf()
+{
+    EmfWriter emf(QRect(0, 0, 200, 160));
+    const QByteArray noBounds(16, '\0');
+    const auto add = [&emf](Emf::RecordType type, const W &parameters) { emf.add(type, parameters.data()); };
+    add(Emf::EMR_CREATEBRUSHINDIRECT, W().u32(1).u32(Gdi::BS_HATCHED).u32(0x000080FF).u32(Gdi::HS_BDIAGONAL));
+    add(Emf::EMR_SELECTOBJECT, W().u32(1));
+    for (const quint32 direction : {Gdi::AD_COUNTERCLOCKWISE, Gdi::AD_CLOCKWISE}) {
+        add(Emf::EMR_SETARCDIRECTION, W().u32(direction));
+        const int y = direction == Gdi::AD_CLOCKWISE ? 80 : 0;
+        add(Emf::EMR_ARC, box(QRect(0, y, 60, 60)).s32(60).s32(y + 30).s32(30).s32(y));
+        add(Emf::EMR_CHORD, box(QRect(70, y, 60, 60)).s32(130).s32(y + 30).s32(70).s32(y + 60));
+        add(Emf::EMR_PIE, box(QRect(140, y, 60, 60)).s32(200).s32(y).s32(140).s32(y + 10));
+    }
+    add(Emf::EMR_MOVETOEX, W().s32(10).s32(150));
+    add(Emf::EMR_ARCTO, box(QRect(20, 120, 40, 40)).s32(60).s32(140).s32(40).s32(120));
+    add(Emf::EMR_ANGLEARC, W().s32(100).s32(140).u32(15).f32(30).f32(250));
+    add(Emf::EMR_POLYDRAW16,
+        W().bytes(noBounds)
+            .u32(5)
+            .s16(150)
+            .s16(120)
+            .s16(190)
+            .s16(120)
+            .s16(190)
+            .s16(150)
+            .s16(160)
+            .s16(130)
+            .s16(150)
+            .s16(155)
+            .u8(Gdi::PT_MOVETO)
+            .u8(Gdi::PT_LINETO)
+            .u8(Gdi::PT_BEZIERTO)
+            .u8(Gdi::PT_BEZIERTO)
+            .u8(Gdi::PT_BEZIERTO | Gdi::PT_CLOSEFIGURE));
+    add(Emf::EMR_POLYDRAW,
+        W().bytes(noBounds).u32(2).s32(5).s32(5).s32(195).s32(5).u8(Gdi::PT_MOVETO).u8(Gdi::PT_LINETO));
+    return emf.finish(2);
+}
+
+// Text placed by its advances, from the current position, turned by the
+// world; a dashed pen; bitmaps laid with a colour key and with alpha.
+QByteArray textAndBlendsEmf()
+{
+    constexpr quint32 RecordHeader = Emf::RecordHeaderBytes;
+    EmfWriter emf(QRect(0, 0, 200, 160));
+    const QByteArray noBounds(16, '\0');
+    const auto add = [&emf](Emf::RecordType type, const W &parameters) { emf.add(type, parameters.data()); };
+    add(Emf::EMR_EXTCREATEFONTINDIRECTW,
+        W().u32(1)
+            .s32(20)
+            .s32(0)
+            .s32(0)
+            .s32(0)
+            .s32(700)
+            .u8(1)
+            .u8(1)
+            .u8(0)
+            .u8(0)
+            .u32(0x31000000)
+            .bytes(wide(QStringLiteral("Courier New")))
+            .bytes(QByteArray(64 - 22, '\0')));
+    add(Emf::EMR_SELECTOBJECT, W().u32(1));
+    add(Emf::EMR_SETTEXTALIGN, W().u32(Gdi::TA_UPDATECP | Gdi::TA_BASELINE));
+    add(Emf::EMR_MOVETOEX, W().s32(10).s32(30));
+    constexpr quint32 TextFixedBytes = 16 + 12 + 8 + 12 + 16 + 4;
+    const QByteArray string = wide(QStringLiteral("Fe"));
+    for (int i = 0; i < 2; ++i)
+        add(Emf::EMR_EXTTEXTOUTW,
+            W().bytes(noBounds)
+                .u32(1)
+                .u32(0)
+                .u32(0)
+                .s32(0)
+                .s32(0)
+                .u32(2)
+                .u32(RecordHeader + TextFixedBytes)
+                .u32(Gdi::ETO_PDY)
+                .bytes(box(QRect(0, 0, 0, 0)).data())
+                .u32(RecordHeader + TextFixedBytes + 4)
+                .bytes(string)
+                .s32(30)
+                .s32(0)
+                .s32(25)
+                .s32(4));
+    add(Emf::EMR_SETWORLDTRANSFORM, xform(0, -1, 1, 0, 0, 160));
+    add(Emf::EMR_SETTEXTALIGN, W().u32(Gdi::TA_CENTER));
+    add(Emf::EMR_EXTTEXTOUTW,
+        W().bytes(noBounds)
+            .u32(1)
+            .u32(0)
+            .u32(0)
+            .s32(60)
+            .s32(150)
+            .u32(2)
+            .u32(RecordHeader + TextFixedBytes)
+            .u32(0)
+            .bytes(box(QRect(0, 0, 0, 0)).data())
+            .u32(0)
+            .bytes(string));
+    add(Emf::EMR_MODIFYWORLDTRANSFORM, xform(1, 0, 0, 1, 0, 0).u32(Gdi::MWT_IDENTITY));
+    add(Emf::EMR_EXTCREATEPEN,
+        W().u32(2)
+            .u32(0)
+            .u32(0)
+            .u32(0)
+            .u32(0)
+            .u32(Gdi::PS_GEOMETRIC | Gdi::PS_USERSTYLE)
+            .u32(3)
+            .u32(Gdi::BS_SOLID)
+            .u32(0x00206020)
+            .u32(0)
+            .u32(3)
+            .u32(8)
+            .u32(3)
+            .u32(2));
+    add(Emf::EMR_SELECTOBJECT, W().u32(2));
+    add(Emf::EMR_MOVETOEX, W().s32(10).s32(60));
+    add(Emf::EMR_LINETO, W().s32(190).s32(70));
+    const QByteArray transform(24, '\0');
+    constexpr quint32 StretchBltFixedBytes = 16 + 16 + 4 + 8 + 24 + 8 + 16 + 8;
+    const auto blit = [&](Emf::RecordType type, quint32 operation, QPoint at, const QByteArray &bitmap) {
+        add(type,
+            W().bytes(noBounds)
+                .s32(at.x())
+                .s32(at.y())
+                .s32(40)
+                .s32(40)
+                .u32(operation)
+                .s32(0)
+                .s32(0)
+                .bytes(transform)
+                .u32(0)
+                .u32(0)
+                .bytes(dibFields(RecordHeader + StretchBltFixedBytes, bitmap).data())
+                .s32(8)
+                .s32(8)
+                .bytes(bitmap));
+    };
+    blit(Emf::EMR_TRANSPARENTBLT, 0x002828C8, QPoint(10, 100), writeDib(tile(8, QImage::Format_Indexed8)));
+    W argb;
+    argb.u32(40).s32(8).s32(8).u16(1).u16(32).u32(0).u32(256).s32(0).s32(0).u32(0).u32(0);
+    for (int i = 0; i < 64; ++i)
+        argb.u8(quint8(i * 2)).u8(0).u8(quint8(i)).u8(quint8(i * 4));
+    blit(Emf::EMR_ALPHABLEND, 0x01800000, QPoint(60, 100), argb.data());
+    blit(Emf::EMR_ALPHABLEND, 0x00400000, QPoint(110, 100), writeDib(tile(8, QImage::Format_Indexed8)));
+    return emf.finish(3);
+}
+
+// Arcs, chords and pies, and clipping to rectangles.
+QByteArray arcsAndClipsWmf()
+{
+    WmfWriter wmf(QRect(0, 0, 200, 160), 96);
+    const auto add = [&wmf](Wmf::Function function, const W &parameters) {
+        wmf.add(function, parameters.data());
+    };
+    add(Wmf::META_CREATEBRUSHINDIRECT, W().u16(Gdi::BS_SOLID).u32(0x0040A0C0).u16(0));
+    add(Wmf::META_SELECTOBJECT, W().u16(0));
+    add(Wmf::META_INTERSECTCLIPRECT, W().s16(150).s16(190).s16(10).s16(10));
+    add(Wmf::META_EXCLUDECLIPRECT, W().s16(80).s16(100).s16(60).s16(80));
+    add(Wmf::META_OFFSETCLIPRGN, W().s16(3).s16(-2));
+    add(Wmf::META_ARC, W().s16(0).s16(30).s16(30).s16(60).s16(60).s16(60).s16(0).s16(0));
+    add(Wmf::META_CHORD, W().s16(60).s16(70).s16(30).s16(130).s16(60).s16(130).s16(0).s16(70));
+    add(Wmf::META_PIE, W().s16(10).s16(140).s16(0).s16(200).s16(60).s16(200).s16(0).s16(140));
+    add(Wmf::META_EXTTEXTOUT, W().s16(120).s16(20).u16(2).u16(0).bytes("Au").s16(40).s16(20));
+    return wmf.finish(1);
+}
+
 struct Seed
 {
     const char *path; // inside the corpus folder
@@ -410,6 +637,10 @@ const Seed Seeds[] = {
     {"wmf/every-record.wmf", everyRecordWmf},
     {"wmf/window.wmf", windowWmf},
     {"emf/every-record.emf", everyRecordEmf},
+    {"emf/paths.emf", pathsEmf},
+    {"emf/arcs.emf", arcsEmf},
+    {"emf/text-and-blends.emf", textAndBlendsEmf},
+    {"wmf/arcs-and-clips.wmf", arcsAndClipsWmf},
     {"gif/interlaced-transparent.gif", interlacedGif},
     {"jpeg/grey.jpg", [] { return writeJpeg(tile(24), JpegColors::Grayscale, 75); }},
     {"jpeg/cmyk.jpg", [] { return writeJpeg(tile(24), JpegColors::AdobeCmyk, 75); }},
