@@ -1,5 +1,6 @@
 #include "JpegReader.h"
 
+#include "ExifOrientation.h"
 #include "JpegColorSpaces.h"
 #include "JpegErrorManager.h"
 #include "PictureLimits.h"
@@ -7,6 +8,7 @@
 #include <jerror.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -26,6 +28,30 @@ constexpr qint64 MaxArithmeticPixelsPerByte = 64 * 64;
 // libjpeg returns this many rows at most per call in any of its modes.
 constexpr int RowsPerRead = 16;
 
+constexpr int ExifSegment = JPEG_APP0 + 1;
+constexpr unsigned MaxSegmentBytes = 0xFFFF;
+
+// How the rows as stored are laid into the picture to show it as the
+// orientation tag asks, by the tag's value 1 to 8: as columns, stored row y
+// becoming column y, and then mirrored in place. Neither step copies the
+// picture.
+struct Turn
+{
+    bool rowsAsColumns = false;
+    bool mirrorLeftToRight = false;
+    bool mirrorTopToBottom = false;
+};
+constexpr std::array<Turn, 8> Turns {{
+    {false, false, false}, // as stored
+    {false, true, false}, // mirrored left to right
+    {false, true, true}, // turned half round
+    {false, false, true}, // mirrored top to bottom
+    {true, false, false}, // mirrored along the diagonal from the top left
+    {true, true, false}, // turned a quarter clockwise
+    {true, true, true}, // mirrored along the other diagonal
+    {true, false, true}, // turned a quarter anticlockwise
+}};
+
 // Everything the decoder changes lives here, outside the function that calls
 // setjmp(), so that nothing is left indeterminate after libjpeg jumps back.
 struct Session
@@ -34,6 +60,8 @@ struct Session
     JpegErrorManager errors;
     bool created = false;
     QImage image;
+    // The rows of a picture laid in as columns pass through here.
+    QImage strip;
 
     ~Session()
     {
@@ -82,6 +110,32 @@ void cmykRowToRgb32(uchar *row, int width, bool inverted)
     }
 }
 
+// The turn the first Exif segment's orientation tag asks for.
+Turn turnOf(const jpeg_decompress_struct &info)
+{
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+        if (marker->marker != ExifSegment)
+            continue;
+        const QByteArrayView data(marker->data, qsizetype(marker->data_length));
+        if (const std::optional<int> orientation = exifOrientation(data))
+            return Turns[size_t(*orientation - 1)];
+    }
+    return Turns[0];
+}
+
+// Lays 'count' rows as stored, the first of them row 'first', into
+// 'picture' as its columns. A strip of rows at a time fills a run of
+// neighbouring pixels in each of the picture's rows.
+void layRowsAsColumns(const JSAMPROW *rows, int count, JDIMENSION first, QImage &picture)
+{
+    uchar *const bits = picture.bits();
+    for (int x = 0; x < picture.height(); ++x) {
+        QRgb *const column = reinterpret_cast<QRgb *>(bits + x * picture.bytesPerLine()) + first;
+        for (int i = 0; i < count; ++i)
+            column[i] = reinterpret_cast<const QRgb *>(rows[i])[x];
+    }
+}
+
 // Returns the error, or an empty text when session.image holds the picture.
 QString decode(QByteArrayView data, Session &session)
 {
@@ -102,6 +156,7 @@ QString decode(QByteArrayView data, Session &session)
     session.created = true;
     jpeg_mem_src(
         &info, reinterpret_cast<const unsigned char *>(data.data()), static_cast<unsigned long>(data.size()));
+    jpeg_save_markers(&info, ExifSegment, MaxSegmentBytes);
     jpeg_read_header(&info, TRUE);
 
     bool cmyk = false;
@@ -122,16 +177,23 @@ QString decode(QByteArrayView data, Session &session)
     if (const QString error = checkSize(info, data.size()); !error.isEmpty())
         return error;
 
-    session.image = QImage(int(info.image_width), int(info.image_height), QImage::Format_RGB32);
-    if (session.image.isNull())
+    const Turn turn = turnOf(info);
+    const int width = int(info.image_width), height = int(info.image_height);
+    if (turn.rowsAsColumns) {
+        session.image = QImage(height, width, QImage::Format_RGB32);
+        session.strip = QImage(width, std::min(RowsPerRead, height), QImage::Format_RGB32);
+    } else {
+        session.image = QImage(width, height, QImage::Format_RGB32);
+    }
+    if (session.image.isNull() || (turn.rowsAsColumns && session.strip.isNull()))
         return QStringLiteral("There is not enough memory for the JPEG picture.");
     // A file in several scans (progressive ones) is decoded through whole
     // arrays of coefficients, which count against the limit with the
-    // picture. libjpeg has nowhere else to keep them, so arrays that do not
-    // fit end the decoding (JERR_NO_BACKING_STORE) before they are made.
-    // Zero would mean no limit.
-    info.mem->max_memory_to_use =
-        std::max<long>(1, long(PictureLimits::MaxPixelBytes - session.image.sizeInBytes()));
+    // picture and the strip. libjpeg has nowhere else to keep them, so
+    // arrays that do not fit end the decoding (JERR_NO_BACKING_STORE) before
+    // they are made. Zero would mean no limit.
+    info.mem->max_memory_to_use = std::max<long>(
+        1, long(PictureLimits::MaxPixelBytes - session.image.sizeInBytes() - session.strip.sizeInBytes()));
     jpeg_start_decompress(&info);
     if (info.output_width != info.image_width || info.output_height != info.image_height)
         return QStringLiteral("The JPEG picture is damaged: its decoded size differs from its header.");
@@ -145,13 +207,16 @@ QString decode(QByteArrayView data, Session &session)
         const JDIMENSION first = info.output_scanline;
         const int count = int(std::min<JDIMENSION>(RowsPerRead, info.output_height - first));
         for (int i = 0; i < count; ++i)
-            rows[i] = bits + (first + i) * stride;
-        jpeg_read_scanlines(&info, rows, JDIMENSION(count));
+            rows[i] = turn.rowsAsColumns ? session.strip.scanLine(i) : bits + (first + i) * stride;
+        const int read = int(jpeg_read_scanlines(&info, rows, JDIMENSION(count)));
+        if (cmyk) {
+            for (int i = 0; i < read; ++i)
+                cmykRowToRgb32(rows[i], width, info.saw_Adobe_marker);
+        }
+        if (turn.rowsAsColumns)
+            layRowsAsColumns(rows, read, first, session.image);
     }
-    if (cmyk) {
-        for (int y = 0; y < session.image.height(); ++y)
-            cmykRowToRgb32(bits + y * stride, session.image.width(), info.saw_Adobe_marker);
-    }
+    session.image.mirror(turn.mirrorLeftToRight, turn.mirrorTopToBottom);
     // Anything after the last scan line, the end marker included, adds
     // nothing to the picture, so it is not read.
     return {};

@@ -5,8 +5,12 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QList>
+#include <QTransform>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -117,6 +121,74 @@ INSTANTIATE_TEST_SUITE_P(Files, JpegColorSpace,
     testing::Values(ColorsCase {"Rgb", JpegColors::Rgb}, ColorsCase {"Grayscale", JpegColors::Grayscale},
         ColorsCase {"AdobeCmyk", JpegColors::AdobeCmyk}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// 'jpeg' with an Exif segment whose orientation tag is 'orientation', just
+// after its start marker.
+QByteArray withOrientation(QByteArray jpeg, int orientation)
+{
+    const QByteArray exif = QByteArray("Exif\0\0II\x2A\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0", 24) +
+        char(orientation) + QByteArray(7, '\0');
+    const qsizetype length = exif.size() + 2;
+    return jpeg.insert(2, QByteArray("\xFF\xE1") + char(length >> 8) + char(length) + exif);
+}
+
+// The picture as stored, shown as orientation tag 'orientation' asks, by
+// Qt's own turns.
+QImage shownAs(const QImage &stored, int orientation)
+{
+    switch (orientation) {
+    case 2:
+        return stored.mirrored(true, false);
+    case 3:
+        return stored.transformed(QTransform().rotate(180));
+    case 4:
+        return stored.mirrored(false, true);
+    case 5:
+        return stored.transformed(QTransform().rotate(90)).mirrored(true, false);
+    case 6:
+        return stored.transformed(QTransform().rotate(90));
+    case 7:
+        return stored.transformed(QTransform().rotate(90)).mirrored(false, true);
+    case 8:
+        return stored.transformed(QTransform().rotate(270));
+    }
+    return stored;
+}
+
+struct TurnCase
+{
+    const char *name;
+    QByteArray (*file)();
+    friend void PrintTo(const TurnCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class TurnedJpeg : public testing::TestWithParam<std::tuple<TurnCase, int>>
+{
+};
+
+// Every coding and colour space, each way round: the picture as stored,
+// turned, to the pixel.
+TEST_P(TurnedJpeg, ShowsThePictureAsStoredTurnedAsTheTagAsks)
+{
+    const auto [kind, orientation] = GetParam();
+    const PictureResult stored = readJpeg(kind.file());
+    ASSERT_TRUE(stored.isOk()) << stored.error().toStdString();
+    const PictureResult turned = readJpeg(withOrientation(kind.file(), orientation));
+    ASSERT_TRUE(turned.isOk()) << turned.error().toStdString();
+    EXPECT_EQ(turned.image().format(), QImage::Format_RGB32);
+    EXPECT_EQ(turned.image(), shownAs(stored.image(), orientation));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TurnedJpeg,
+    testing::Combine(
+        testing::Values(TurnCase {"Rgb", [] { return writeJpeg(quadrants(QSize(40, 24))); }},
+            TurnCase {"AdobeCmyk", [] { return writeJpeg(quadrants(QSize(40, 24)), JpegColors::AdobeCmyk); }},
+            // More rows than one call of libjpeg hands over.
+            TurnCase {"Progressive", [] { return testFile("progressive.jpg"); }}),
+        testing::Range(2, 9)),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param).name) + std::to_string(std::get<1>(info.param));
+    });
 
 TEST(JpegReader, DecodesAProgressiveFile)
 {

@@ -95,4 +95,13 @@ INSTANTIATE_TEST_SUITE_P(Icons, OutsideFile,
         OutsideCase {"ico-three.ico"}, OutsideCase {"ico-png256.ico"}, OutsideCase {"ico-depths.ico"}),
     caseName);
 
+// One small photograph with each value of the orientation tag (written by
+// exiftool in big-endian order, and once in little-endian order), against
+// ImageMagick's picture of it turned as the tag asks.
+INSTANTIATE_TEST_SUITE_P(TurnedPhotographs, OutsideFile,
+    testing::Values(OutsideCase {"exif-1.jpg"}, OutsideCase {"exif-2.jpg"}, OutsideCase {"exif-3.jpg"},
+        OutsideCase {"exif-4.jpg"}, OutsideCase {"exif-5.jpg"}, OutsideCase {"exif-6.jpg"},
+        OutsideCase {"exif-7.jpg"}, OutsideCase {"exif-8.jpg"}, OutsideCase {"exif-6-ii.jpg"}),
+    caseName);
+
 } // namespace
