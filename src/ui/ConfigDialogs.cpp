@@ -33,6 +33,6 @@ void ConfigDialogs::create()
     if (m_config)
         return;
     m_config = std::make_unique<TfrmConfig>(m_main, m_state);
-    m_groups = new TfrmGroups(*m_config, m_state);
+    m_groups = new TfrmGroups(m_config.get(), m_config->selection(), m_state);
     m_config->setGroupsDialog(m_groups);
 }

@@ -192,9 +192,20 @@ void TfrmConfig::SetupElementButtons()
         button->setAccessibleName(name);
         button->setAccessibleDescription(
             QStringLiteral("Symbol %1, atomic number %2").arg(symbol).arg(button->tag()));
-        connect(button, &ElementButton::clicked, this, &TfrmConfig::btnHClick);
+        connect(button, &ElementButton::clicked, this, [this, button] {
+            m_selection.setMember(button->tag(), button->isChecked());
+            btnHClick();
+        });
         connect(button, &ElementButton::pointerMoved, this, [this, button] { btnHMouseMove(button); });
     }
+    // The grid shows the selection, whoever changed it.
+    connect(&m_selection, &PendingSelection::changed, this, &TfrmConfig::showSelection);
+}
+
+void TfrmConfig::showSelection()
+{
+    for (ElementButton *button : m_elementButtons)
+        button->setChecked(m_selection.members().test(std::size_t(button->tag())));
 }
 
 ElementButton *TfrmConfig::elementButton(int atomicNumber) const
@@ -245,31 +256,27 @@ void TfrmConfig::FormShow()
 void TfrmConfig::LoadSelection()
 {
     const auto normalPointer = showBusyPointer();
-    for (ElementButton *button : m_elementButtons)
-        button->setChecked(m_state.elements[button->tag()].Selected);
+    ElementSet selected;
+    for (int number = 1; number <= ElementCount; ++number)
+        selected.set(std::size_t(number), m_state.elements[number].Selected);
+    m_selection.setMembers(selected);
+    showSelection();
 }
 
 void TfrmConfig::StoreSelection()
 {
-    for (const ElementButton *button : m_elementButtons)
-        m_state.elements[button->tag()].Selected = button->isChecked();
+    for (int number = 1; number <= ElementCount; ++number)
+        m_state.elements[number].Selected = m_selection.members().test(std::size_t(number));
 }
 
 bool TfrmConfig::HasMinimumSelection() const
 {
-    int pressed = 0;
-    for (const ElementButton *button : m_elementButtons) {
-        if (button->isChecked() && ++pressed >= MinimumSelection)
-            return true;
-    }
-    return false;
+    return m_selection.members().count() >= std::size_t(MinimumSelection);
 }
 
 void TfrmConfig::btnHClick()
 {
     ConfigChanged = true;
-    if (m_groups && m_groups->isVisible())
-        m_groups->RefreshGroupChecks();
 }
 
 void TfrmConfig::btnHMouseMove(const ElementButton *button)

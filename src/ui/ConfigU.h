@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ElementTable.h"
+#include "PendingSelection.h"
 
 #include <QDialog>
 
@@ -81,6 +82,8 @@ public:
 
     // The toggle of an element; atomicNumber 1..118.
     ElementButton *elementButton(int atomicNumber) const;
+    // The elements the grid shows chosen, which the groups dialog changes too.
+    PendingSelection &selection() { return m_selection; }
 
     // The groups dialog, which this dialog shows beside itself and keeps in
     // step with the grid. Set once at start-up.
@@ -128,6 +131,7 @@ private:
     void LoadSelection();
     void StoreSelection();
     void btnHClick();
+    void showSelection();
     void btnHMouseMove(const ElementButton *button);
     void btnElementsClick(const TdxfColorButton *sender);
     void btnGroupsClick();
@@ -152,6 +156,7 @@ private:
     TfrmMain &m_main;
     ProgramState &m_state;
     TfrmGroups *m_groups = nullptr;
+    PendingSelection m_selection;
     std::array<ElementButton *, ElementCount> m_elementButtons {};
     int m_colour = 0;
     int m_textColour = 0;

@@ -1,12 +1,11 @@
 #include "GroupsU.h"
 
-#include "ConfigU.h"
 #include "DesignFonts.h"
-#include "ElementButton.h"
 #include "ErrorBox.h"
 #include "FixedDialog.h"
 #include "GroupButtonPictures.h"
 #include "HelpPages.h"
+#include "PendingSelection.h"
 #include "ProgramState.h"
 #include "UserGroupFile.h"
 
@@ -33,9 +32,9 @@ QPushButton *makePictureButton(
 
 } // namespace
 
-TfrmGroups::TfrmGroups(TfrmConfig &frmConfig, ProgramState &state)
-    : QDialog(&frmConfig)
-    , m_config(frmConfig)
+TfrmGroups::TfrmGroups(QWidget *parent, PendingSelection &selection, ProgramState &state)
+    : QDialog(parent)
+    , m_selection(selection)
     , m_state(state)
 {
     setObjectName(QStringLiteral("frmGroups"));
@@ -90,6 +89,12 @@ TfrmGroups::TfrmGroups(TfrmConfig &frmConfig, ProgramState &state)
     QWidget::setTabOrder(btnAll, btnNone);
     QWidget::setTabOrder(btnNone, btnSave);
     move(189, 104);
+    // The ticks stay as the learner left them; a change from elsewhere (the
+    // grid) ticks the groups it completes.
+    connect(&m_selection, &PendingSelection::changed, this, [this] {
+        if (isVisible() && !m_changingSelection)
+            RefreshGroupChecks();
+    });
     FormCreate();
 }
 
@@ -115,16 +120,14 @@ ElementSet TfrmGroups::UserGroup() const
 
 ElementSet TfrmGroups::GridSelection() const
 {
-    ElementSet selection;
-    for (int number = 1; number <= ElementCount; ++number)
-        selection.set(std::size_t(number), m_config.elementButton(number)->isChecked());
-    return selection;
+    return m_selection.members();
 }
 
 void TfrmGroups::SetGridSelection(const ElementSet &selection)
 {
-    for (int number = 1; number <= ElementCount; ++number)
-        m_config.elementButton(number)->setChecked(selection.test(std::size_t(number)));
+    m_changingSelection = true;
+    m_selection.setMembers(selection);
+    m_changingSelection = false;
 }
 
 void TfrmGroups::RefreshGroupChecks()

@@ -9,13 +9,13 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QToolButton;
-class TfrmConfig;
+class PendingSelection;
 
-// The groups dialog: selects whole families of elements at once on the
-// configuration dialog's grid, and keeps the learner's own group. It is made
-// once at start-up, as a child window of the configuration dialog, so that it
-// takes input beside that modal dialog. It presses and releases the grid's
-// buttons only; the element table is written by the configuration dialog's OK.
+// The groups dialog: selects whole families of elements at once in the
+// configuration dialog's pending selection, which that dialog's grid shows,
+// and keeps the learner's own group. It is made once, as a child window of
+// the configuration dialog, so that it takes input beside that modal dialog.
+// The element table is written by the configuration dialog's OK only.
 //
 // Keyboard: Tab walks the list, All, None and Save; Space ticks or unticks
 // the list's current row as a click in its box does; Esc is None.
@@ -27,7 +27,8 @@ public:
     // Reads the learner's own group from "Custom.dat" beside the program; a
     // file that cannot be read is reported in the error box and leaves the
     // group empty.
-    TfrmGroups(TfrmConfig &frmConfig, ProgramState &state);
+    // A child window of `parent`, changing `selection`.
+    TfrmGroups(QWidget *parent, PendingSelection &selection, ProgramState &state);
 
     static constexpr int UserDefinedItem = PredefinedGroupCount;
 
@@ -66,6 +67,7 @@ private:
     bool isTicked(int item) const;
     ElementSet UserGroup() const;
 
-    TfrmConfig &m_config;
+    PendingSelection &m_selection;
+    bool m_changingSelection = false;
     ProgramState &m_state;
 };
