@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Bitmaps, OutsideFile,
         OutsideCase {"im-argb32.bmp"}, OutsideCase {"v4-argb32.bmp"}, OutsideCase {"im-rle8.bmp"},
         OutsideCase {"pbm-win-1.bmp"}, OutsideCase {"pbm-win-4.bmp"}, OutsideCase {"pbm-win-8.bmp"},
         OutsideCase {"pbm-win-24.bmp"}, OutsideCase {"topdown-24.bmp"}, OutsideCase {"pbm-os2-8.bmp"},
-        OutsideCase {"pbm-os2-24.bmp"}),
+        OutsideCase {"pbm-os2-24.bmp"}, OutsideCase {"gimp-rle4.bmp"}),
     caseName);
 
 // Each icon holds smaller entries before (or, for depth, beside) the one a

@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Rasters, RealWorldPicture,
         RealWorldCase {"im-animated.gif", "im-animated.ref.png"},
         RealWorldCase {"gs-interlaced-anim.gif", "im-animated.ref.png"},
         RealWorldCase {"im-ycck.jpg", "im-ycck.ref.png"}, RealWorldCase {"cj-gray.jpg", "cj-gray.ref.png"},
-        RealWorldCase {"cj-411.jpg", "cj-411.ref.png"}, RealWorldCase {"cj-exif6.jpg", "cj-exif6.ref.png"}),
+        RealWorldCase {"cj-411.jpg", "cj-411.ref.png"}, RealWorldCase {"cj-exif6.jpg", "cj-exif6.ref.png"},
+        RealWorldCase {"pil-cmyk.jpg", "pil-cmyk.ref.png"}),
     caseName);
 
 // The measure must tell a wrong drawing from a right one: each reference,
