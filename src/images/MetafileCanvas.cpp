@@ -690,10 +690,10 @@ void MetafileCanvas::poly(Shape shape, const QPolygonF &points)
         return;
     const bool fromPosition = shape == Shape::PolylineTo || shape == Shape::BezierTo;
     QPolygonF path = points;
-    if (fromPosition)
+    if (fromPosition) {
         path.prepend(m_state.position);
-    if (fromPosition)
         m_state.position = points.last();
+    }
     // A start point, then three points (two controls and an end) a curve.
     const bool curved = shape == Shape::Bezier || shape == Shape::BezierTo;
     QPainterPath outline(path.first());
@@ -825,12 +825,12 @@ void MetafileCanvas::text(
     constexpr qreal LargestCachedGlyph = 64;
     if (font.pixelSize() > LargestCachedGlyph)
         m_budget.spendRowCrossings(qreal(text.size()) * font.pixelSize() * 8, font.pixelSize());
-    if (!affordOnPicture(upright.mapRect(QRectF(left, baseline - metrics.ascent(), width, metrics.height()))))
+    const QRectF cells(left, baseline - metrics.ascent(), width, metrics.height());
+    if (!affordOnPicture(upright.mapRect(cells)))
         return;
     m_painter.setWorldTransform(upright);
     if (m_state.backgroundMode == Gdi::OPAQUE)
-        m_painter.fillRect(
-            QRectF(left, baseline - metrics.ascent(), width, metrics.height()), m_state.backgroundColor);
+        m_painter.fillRect(cells, m_state.backgroundColor);
     m_painter.setFont(font);
     m_painter.setPen(m_state.textColor);
     if (!placed) {

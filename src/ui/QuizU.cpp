@@ -206,10 +206,6 @@ void TfrmMain::buildTopBar()
         preferences.setQuestionType(radQnType->itemIndex());
         btnNextClick();
     });
-    connect(&preferences, &Preferences::testTypeChanged, radTest,
-        [this, &preferences] { radTest->setItemIndex(preferences.settings().testType); });
-    connect(&preferences, &Preferences::questionTypeChanged, radQnType,
-        [this, &preferences] { radQnType->setItemIndex(preferences.settings().questionType); });
 }
 
 // Most practices never look at the results, so the view is made when the
@@ -357,8 +353,6 @@ void TfrmMain::buildBottomBar()
     chkFlash->setChecked(true);
     chkFlash->setStatusTip(QStringLiteral("Flash when the Correct Answer is chosen"));
     connect(chkFlash, &TdxfCheckBox::clicked, this, &TfrmMain::chkFlashClick);
-    connect(&m_state.preferences, &Preferences::flashChanged, chkFlash,
-        [this] { chkFlash->setChecked(m_state.preferences.settings().flash); });
 
     trkFlash = new TrackBar(pnlBottom);
     trkFlash->setGeometry(99, 1, 97, 25);
@@ -370,8 +364,6 @@ void TfrmMain::buildBottomBar()
     trkFlash->setTickPosition(QSlider::TicksBothSides);
     trkFlash->setAccessibleName(QStringLiteral("Flash Interval"));
     connect(trkFlash, &QSlider::valueChanged, this, &TfrmMain::trkFlashChange);
-    connect(&m_state.preferences, &Preferences::flashIntervalChanged, trkFlash,
-        [this] { trkFlash->setValue(m_state.preferences.settings().flashInterval); });
 
     chkTricky = new TdxfCheckBox(pnlBottom);
     chkTricky->setObjectName(QStringLiteral("chkTricky"));
@@ -380,8 +372,6 @@ void TfrmMain::buildBottomBar()
     chkTricky->setStatusTip(QStringLiteral("Make the multichoice questions harder"));
     connect(chkTricky, &TdxfCheckBox::clicked, this,
         [this] { m_state.preferences.setTricky(chkTricky->isChecked()); });
-    connect(&m_state.preferences, &Preferences::trickyChanged, chkTricky,
-        [this] { chkTricky->setChecked(m_state.preferences.settings().tricky); });
 
     btnResults =
         makeFlatButton(pnlBottom, "results"_L1, 274, QStringLiteral("Results"), QStringLiteral("Results"));
@@ -434,8 +424,13 @@ void TfrmMain::FormCreate()
         LoadCorrections(m_state.pathBeside(QString::fromLatin1(CorrectionsFileName)), m_state.elements);
     });
     reportingErrors([this] { LoadSettings(); });
-    showPreferences();
+    showSettings();
+    showColours();
+    // From here on the controls follow the preferences, whoever changes them.
     Preferences &preferences = m_state.preferences;
+    for (const auto changed : {&Preferences::testTypeChanged, &Preferences::questionTypeChanged,
+             &Preferences::flashChanged, &Preferences::flashIntervalChanged, &Preferences::trickyChanged})
+        connect(&preferences, changed, this, &TfrmMain::showSettings);
     connect(&preferences, &Preferences::coloursChanged, this, &TfrmMain::showColours);
     connect(&preferences, &Preferences::wallpaperPictureChanged, this, qOverload<>(&QWidget::update));
     RebuildAnswerLists();
@@ -701,7 +696,7 @@ void TfrmMain::RecordAnswer(QWidget *control, bool right)
     })));
 }
 
-void TfrmMain::showPreferences()
+void TfrmMain::showSettings()
 {
     const Settings &settings = m_state.preferences.settings();
     radTest->setItemIndex(settings.testType);
@@ -709,7 +704,6 @@ void TfrmMain::showPreferences()
     chkFlash->setChecked(settings.flash);
     trkFlash->setValue(settings.flashInterval);
     chkTricky->setChecked(settings.tricky);
-    showColours();
 }
 
 void TfrmMain::showColours()

@@ -114,8 +114,9 @@ private:
     bool textBoxHasFocus() const;
     QRect resultsArea() const;
     void setTabOrder();
-    // Shows the learner's preferences in the controls and colours.
-    void showPreferences();
+    // Show the learner's preferences: the test, question type, flash and
+    // Tricky controls, and the colours.
+    void showSettings();
     void showColours();
     void FormCreate();
     void FormShow();
