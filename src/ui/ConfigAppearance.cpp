@@ -5,7 +5,6 @@
 #include "ErrorBox.h"
 #include "PictureFilter.h"
 #include "ProgramState.h"
-#include "QuizU.h"
 #include "StatusPanels.h"
 #include "StoredColor.h"
 #include "Wallpaper.h"
@@ -64,7 +63,6 @@ bool fileExists(const QString &fileName)
 void TfrmConfig::buildAppearancePage()
 {
     pnlColors = new QFrame(this);
-    pnlColors->setObjectName(QStringLiteral("pnlColors"));
     pnlColors->setGeometry(21, 70, 417, 179);
     pnlColors->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlColors->setLineWidth(1);

@@ -8,13 +8,11 @@ ConfigDialogs::ConfigDialogs(TfrmMain &frmMain, ProgramState &state)
     : m_main(frmMain)
     , m_state(state)
 {
-    frmMain.configDialog = [this] { frmConfig().exec(); };
+    QObject::connect(
+        &frmMain, &TfrmMain::configurationRequested, &m_receiver, [this] { frmConfig().exec(); });
 }
 
-ConfigDialogs::~ConfigDialogs()
-{
-    m_main.configDialog = nullptr;
-}
+ConfigDialogs::~ConfigDialogs() = default;
 
 TfrmConfig &ConfigDialogs::frmConfig()
 {
@@ -32,7 +30,9 @@ void ConfigDialogs::create()
 {
     if (m_config)
         return;
-    m_config = std::make_unique<TfrmConfig>(m_main, m_state);
+    m_config = std::make_unique<TfrmConfig>(m_state);
+    // The main window stays out of the way while the dialog shows.
+    QObject::connect(m_config.get(), &TfrmConfig::opened, &m_main, &QWidget::hide);
     m_groups = new TfrmGroups(m_config.get(), m_config->selection(), m_state);
     m_config->setGroupsDialog(m_groups);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 #include <memory>
 
 class ProgramState;
@@ -10,8 +12,9 @@ class TfrmMain;
 // The configuration dialog and the groups dialog, made once, when the learner
 // first asks for them, and living as long as this object. Made on demand
 // rather than at start-up, they cost the first question nothing; they are
-// built after the main window has read its settings either way. Installs the
-// main window's configDialog, which shows the configuration dialog modally.
+// built after the main window has read its settings either way. The main
+// window's request for them shows the configuration dialog modally, and the
+// main window hides while that dialog shows.
 class ConfigDialogs
 {
 public:
@@ -29,6 +32,7 @@ private:
     void create();
 
     TfrmMain &m_main;
+    QObject m_receiver; // disconnects the main window's request with this object
     ProgramState &m_state;
     std::unique_ptr<TfrmConfig> m_config;
     TfrmGroups *m_groups = nullptr; // a child window of the configuration dialog

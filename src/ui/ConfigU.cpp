@@ -1,5 +1,6 @@
 #include "ConfigU.h"
 
+#include "ControlNames.h"
 #include "DesignFonts.h"
 #include "ElementButton.h"
 #include "ElementGridKeys.h"
@@ -11,7 +12,6 @@
 #include "GroupsU.h"
 #include "HelpPages.h"
 #include "ProgramState.h"
-#include "QuizU.h"
 #include "Settings.h"
 #include "StatusPanels.h"
 #include "Wallpaper.h"
@@ -20,12 +20,18 @@
 #include "dxfColorButton.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QFrame>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QToolButton>
@@ -65,9 +71,8 @@ TdxfColorButton *makeColourButton(
 
 } // namespace
 
-TfrmConfig::TfrmConfig(TfrmMain &frmMain, ProgramState &state, QWidget *parent)
+TfrmConfig::TfrmConfig(ProgramState &state, QWidget *parent)
     : QDialog(parent)
-    , m_main(frmMain)
     , m_state(state)
 {
     setObjectName(QStringLiteral("frmConfig"));
@@ -106,33 +111,38 @@ TfrmConfig::TfrmConfig(TfrmMain &frmMain, ProgramState &state, QWidget *parent)
         button->setFocusPolicy(Qt::TabFocus);
 
     sBar = new StatusPanels({30, 30, 0}, {}, this);
-    sBar->setObjectName(QStringLiteral("sBar"));
     sBar->setAccessibleName(QStringLiteral("Status"));
     sBar->setGeometry(0, ClientSize.height() - StatusBarHeight, ClientSize.width(), StatusBarHeight);
 
+    nameControls({{btnElements, "btnElements"}, {btnSkins, "btnSkins"}, {pnlElements, "pnlElements"},
+        {pnlSBlock, "pnlSBlock"}, {pnlDBlock, "pnlDBlock"}, {pnlPBlock, "pnlPBlock"},
+        {pnlFBlock, "pnlFBlock"}, {btnGroups, "btnGroups"}, {btnCancel, "btnCancel"}, {btnOK, "btnOK"},
+        {sBar, "sBar"}, {pnlColors, "pnlColors"}, {btnFormColor, "btnFormColor"},
+        {btnTextColor, "btnTextColor"}, {gpPreview, "gpPreview"}, {lblSample, "lblSample"},
+        {btnSample, "btnSample"}, {scrBox, "scrBox"}, {imgPreview, "imgPreview"},
+        {txtWallpaper, "txtWallpaper"}, {btnWallpaper, "btnWallpaper"}, {btnApply, "btnApply"}, {CD, "CD"},
+        {OPD, "OPD"}});
     FormCreate();
 }
 
 void TfrmConfig::buildElementPage()
 {
     pnlElements = new QFrame(this);
-    pnlElements->setObjectName(QStringLiteral("pnlElements"));
     pnlElements->setGeometry(21, 51, 417, 217);
     pnlElements->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnlElements->setLineWidth(1);
     pnlElements->setAutoFillBackground(true);
 
-    const auto makeBlock = [this](GridBlock block, const char *name) {
+    const auto makeBlock = [this](GridBlock block) {
         auto *panel = new QWidget(pnlElements);
-        panel->setObjectName(QString::fromLatin1(name));
         panel->setGeometry(blockGeometry(block));
         return panel;
     };
-    pnlSBlock = makeBlock(GridBlock::S, "pnlSBlock");
-    pnlDBlock = makeBlock(GridBlock::D, "pnlDBlock");
+    pnlSBlock = makeBlock(GridBlock::S);
+    pnlDBlock = makeBlock(GridBlock::D);
     pnlDBlock->setStatusTip(QStringLiteral("Transition Metals"));
-    pnlPBlock = makeBlock(GridBlock::P, "pnlPBlock");
-    pnlFBlock = makeBlock(GridBlock::F, "pnlFBlock");
+    pnlPBlock = makeBlock(GridBlock::P);
+    pnlFBlock = makeBlock(GridBlock::F);
     const auto panelOf = [this](GridBlock block) {
         switch (block) {
         case GridBlock::S:
@@ -247,10 +257,10 @@ void TfrmConfig::FormShow()
     LoadSelection();
     ConfigChanged = false;
     m_closeWhenApplied = false;
-    m_main.hide();
     SetPreviewColor(m_colour);
     SetPreviewTextColor(m_textColour);
     ShowWallpaperPreview(m_state.preferences.settings().wallpaperFile);
+    emit opened();
 }
 
 void TfrmConfig::LoadSelection()
@@ -261,12 +271,6 @@ void TfrmConfig::LoadSelection()
         selected.set(std::size_t(number), m_state.elements[number].Selected);
     m_selection.setMembers(selected);
     showSelection();
-}
-
-void TfrmConfig::StoreSelection()
-{
-    for (int number = 1; number <= ElementCount; ++number)
-        m_state.elements[number].Selected = m_selection.members().test(std::size_t(number));
 }
 
 bool TfrmConfig::HasMinimumSelection() const
@@ -312,7 +316,7 @@ void TfrmConfig::done(int result)
 
 bool TfrmConfig::FormCloseQuery(bool ok)
 {
-    if (m_groups && m_groups->GroupsChanged)
+    if (m_groups && m_groups->groupsChanged())
         ConfigChanged = true;
     if (!ok)
         return true;
@@ -324,8 +328,7 @@ bool TfrmConfig::FormCloseQuery(bool ok)
         return false;
     }
     if (ConfigChanged) {
-        StoreSelection();
-        m_main.RebuildAnswerLists();
+        m_state.setSelection(m_selection.members());
         btnApplyClick();
         // A picture still being read closes the dialog once it is applied,
         // or leaves it open with its error.

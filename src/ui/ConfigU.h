@@ -20,7 +20,6 @@ class QToolButton;
 class StatusPanels;
 class TdxfColorButton;
 class TfrmGroups;
-class TfrmMain;
 class WallpaperLoader;
 
 // The configuration dialog: a periodic-table grid of toggles that chooses the
@@ -45,40 +44,13 @@ class TfrmConfig : public QDialog
     Q_OBJECT
 
 public:
-    TfrmConfig(TfrmMain &frmMain, ProgramState &state, QWidget *parent = nullptr);
+    explicit TfrmConfig(ProgramState &state, QWidget *parent = nullptr);
 
     static constexpr int MinimumSelection = 10;
 
-    TdxfColorButton *btnElements = nullptr;
-    TdxfColorButton *btnSkins = nullptr;
-    QFrame *pnlElements = nullptr;
-    QWidget *pnlSBlock = nullptr;
-    QWidget *pnlDBlock = nullptr;
-    QWidget *pnlPBlock = nullptr;
-    QWidget *pnlFBlock = nullptr;
-    TdxfColorButton *btnGroups = nullptr;
-    TdxfColorButton *btnCancel = nullptr;
-    TdxfColorButton *btnOK = nullptr;
-    StatusPanels *sBar = nullptr;
-
-    // The appearance page.
-    QFrame *pnlColors = nullptr;
-    QToolButton *btnFormColor = nullptr;
-    QToolButton *btnTextColor = nullptr;
-    QGroupBox *gpPreview = nullptr;
-    QLabel *lblSample = nullptr;
-    TdxfColorButton *btnSample = nullptr;
-    QScrollArea *scrBox = nullptr;
-    QLabel *imgPreview = nullptr;
-    QLineEdit *txtWallpaper = nullptr;
-    QToolButton *btnWallpaper = nullptr;
-    TdxfColorButton *btnApply = nullptr;
-    QColorDialog *CD = nullptr;
-    QFileDialog *OPD = nullptr;
-
-    // Set by every change the learner makes while the dialog shows; decides
+    // Whether the learner changed something since the dialog showed; decides
     // whether OK writes anything back.
-    bool ConfigChanged = false;
+    bool configChanged() const { return ConfigChanged; }
 
     // The toggle of an element; atomicNumber 1..118.
     ElementButton *elementButton(int atomicNumber) const;
@@ -111,6 +83,10 @@ public:
     // OK runs the close query, which may refuse; any other result closes.
     void done(int result) override;
 
+signals:
+    // The dialog has shown, with the selection loaded into its grid.
+    void opened();
+
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -119,6 +95,37 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The controls, each named (objectName) as here.
+    TdxfColorButton *btnElements = nullptr;
+    TdxfColorButton *btnSkins = nullptr;
+    QFrame *pnlElements = nullptr;
+    QWidget *pnlSBlock = nullptr;
+    QWidget *pnlDBlock = nullptr;
+    QWidget *pnlPBlock = nullptr;
+    QWidget *pnlFBlock = nullptr;
+    TdxfColorButton *btnGroups = nullptr;
+    TdxfColorButton *btnCancel = nullptr;
+    TdxfColorButton *btnOK = nullptr;
+    StatusPanels *sBar = nullptr;
+
+    // The appearance page.
+    QFrame *pnlColors = nullptr;
+    QToolButton *btnFormColor = nullptr;
+    QToolButton *btnTextColor = nullptr;
+    QGroupBox *gpPreview = nullptr;
+    QLabel *lblSample = nullptr;
+    TdxfColorButton *btnSample = nullptr;
+    QScrollArea *scrBox = nullptr;
+    QLabel *imgPreview = nullptr;
+    QLineEdit *txtWallpaper = nullptr;
+    QToolButton *btnWallpaper = nullptr;
+    TdxfColorButton *btnApply = nullptr;
+    QColorDialog *CD = nullptr;
+    QFileDialog *OPD = nullptr;
+
+    // Set by every change the learner makes while the dialog shows.
+    bool ConfigChanged = false;
+
     void showHint(const QString &hint);
     void buildElementPage();
     void buildAppearancePage();
@@ -129,7 +136,6 @@ private:
 
     void SetupElementButtons();
     void LoadSelection();
-    void StoreSelection();
     void btnHClick();
     void showSelection();
     void btnHMouseMove(const ElementButton *button);
@@ -153,7 +159,6 @@ private:
     // Asks the colour dialog, starting at `colour`; false when cancelled.
     bool chooseColour(int &colour);
 
-    TfrmMain &m_main;
     ProgramState &m_state;
     TfrmGroups *m_groups = nullptr;
     PendingSelection m_selection;

@@ -1,5 +1,6 @@
 #include "GroupsU.h"
 
+#include "ControlNames.h"
 #include "DesignFonts.h"
 #include "ErrorBox.h"
 #include "FixedDialog.h"
@@ -85,6 +86,7 @@ TfrmGroups::TfrmGroups(QWidget *parent, PendingSelection &selection, ProgramStat
     btnSave->setFocusPolicy(Qt::TabFocus);
     connect(btnSave, &QToolButton::clicked, this, reportingErrors(this, &TfrmGroups::btnSaveClick));
 
+    nameControls({{chkBox, "chkBox"}, {btnAll, "btnAll"}, {btnNone, "btnNone"}, {btnSave, "btnSave"}});
     QWidget::setTabOrder(chkBox, btnAll);
     QWidget::setTabOrder(btnAll, btnNone);
     QWidget::setTabOrder(btnNone, btnSave);

@@ -32,13 +32,9 @@ public:
 
     static constexpr int UserDefinedItem = PredefinedGroupCount;
 
-    QListWidget *chkBox = nullptr;
-    QPushButton *btnAll = nullptr;
-    QPushButton *btnNone = nullptr;
-    QToolButton *btnSave = nullptr;
-
-    // Set by every tick and untick, All and None; never cleared.
-    bool GroupsChanged = false;
+    // Whether the learner ticked or unticked a group, or pressed All or
+    // None, since the dialog was made.
+    bool groupsChanged() const { return GroupsChanged; }
 
     // The atomic numbers whose buttons are pressed on the grid.
     ElementSet GridSelection() const;
@@ -56,6 +52,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The controls, each named (objectName) as here.
+    QListWidget *chkBox = nullptr;
+    QPushButton *btnAll = nullptr;
+    QPushButton *btnNone = nullptr;
+    QToolButton *btnSave = nullptr;
+
+    // Set by every tick and untick, All and None; never cleared.
+    bool GroupsChanged = false;
+
     void FormCreate();
     void chkBoxClickCheck();
     void btnAllClick();

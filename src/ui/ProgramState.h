@@ -1,20 +1,25 @@
 #pragma once
 
+#include "ElementGroups.h"
 #include "ElementTable.h"
 #include "Practice.h"
 #include "Preferences.h"
 #include "QuestionEngine.h"
 #include "RandomSource.h"
 
+#include <QObject>
 #include <QString>
 
 #include <memory>
 #include <vector>
 
 // What the drill keeps for the whole run. The application owns the one
-// instance and hands it to every window; no window owns it.
-class ProgramState
+// instance and hands it to every window; no window owns it. Windows follow
+// changes through its signals and those of its preferences.
+class ProgramState : public QObject
 {
+    Q_OBJECT
+
 public:
     // appDir: the program's folder, with its trailing separator.
     ProgramState(QString appDir, std::unique_ptr<RandomSource> random);
@@ -26,12 +31,18 @@ public:
     std::vector<int> userGroup; // element indexes of the learner's own group
     Preferences preferences;
 
+    // Makes exactly `selected` (atomic numbers) the elements the drill asks.
+    void setSelection(const ElementSet &selected);
+
     RandomSource &random() { return *m_random; }
     QuestionEngine &engine() { return m_engine; }
     const QuestionEngine &engine() const { return m_engine; }
 
     // A file beside the program.
     QString pathBeside(const QString &relativeName) const { return AppDir + relativeName; }
+
+signals:
+    void selectionChanged();
 
 private:
     std::unique_ptr<RandomSource> m_random;

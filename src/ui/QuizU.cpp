@@ -6,6 +6,7 @@
 #include "AnswerLists.h"
 #include "CloseFlow.h"
 #include "Contrast.h"
+#include "ControlNames.h"
 #include "CorrectionsFile.h"
 #include "DayCount.h"
 #include "DesignFonts.h"
@@ -170,13 +171,18 @@ TfrmMain::TfrmMain(ProgramState &state, ShellServices &shell, QWidget *parent)
 
     sBar = new StatusPanels(
         {100, 70, 50}, {fromTableText(NoneAttemptedText), fromTableText(ScorePanelInitialText), {}}, this);
-    sBar->setObjectName(QStringLiteral("sBar"));
     sBar->setAccessibleName(QStringLiteral("Status"));
 
     tmrFlash = new QTimer(this);
     tmrFlash->setInterval(300);
     connect(tmrFlash, &QTimer::timeout, this, &TfrmMain::tmrFlashTimer);
 
+    nameControls({{pnlTop, "pnlTop"}, {radTest, "radTest"}, {radQnType, "radQnType"}, {pnlMain, "pnlMain"},
+        {lblQn, "lblQn"}, {lblQnElement, "lblQnElement"}, {cboEName, "cboEName"}, {cboESymbol, "cboESymbol"},
+        {imgTick, "imgTick"}, {imgCross, "imgCross"}, {imgZembrel, "imgZembrel"}, {lblAnswer, "lblAnswer"},
+        {pnlBottom, "pnlBottom"}, {chkFlash, "chkFlash"}, {trkFlash, "trkFlash"}, {chkTricky, "chkTricky"},
+        {btnResults, "btnResults"}, {btnConfig, "btnConfig"}, {btnHelp, "btnHelp"}, {btnInfo, "btnInfo"},
+        {Panel1, "Panel1"}, {btnNext, "btnNext"}, {sBar, "sBar"}, {tmrFlash, "tmrFlash"}});
     setTabOrder();
     FormCreate();
 }
@@ -242,7 +248,6 @@ void TfrmMain::buildResultsView()
 void TfrmMain::buildQuestionPanel()
 {
     pnlMain = new QFrame(this);
-    pnlMain->setObjectName(QStringLiteral("pnlMain"));
     pnlMain->resize(QuestionPanelSize);
     pnlMain->setFrameShape(QFrame::Panel);
     pnlMain->setFrameShadow(QFrame::Sunken);
@@ -296,6 +301,7 @@ void TfrmMain::buildQuestionPanel()
 void TfrmMain::buildTextBox()
 {
     txtResponse = new QLineEdit(pnlMain);
+    txtResponse->setObjectName(QStringLiteral("txtResponse"));
     txtResponse->setGeometry(182, 96, 105, 24);
     txtResponse->setAccessibleName(QStringLiteral("Answer"));
     QWidget::setTabOrder(grpChoices ? chkChoices.back() : static_cast<QWidget *>(cboESymbol), txtResponse);
@@ -304,6 +310,7 @@ void TfrmMain::buildTextBox()
 void TfrmMain::buildChoices()
 {
     grpChoices = new QGroupBox(QStringLiteral("Choices"), pnlMain);
+    grpChoices->setObjectName(QStringLiteral("grpChoices"));
     grpChoices->setGeometry(182, 25, 145, 161);
     const QString designCaptions = QStringLiteral("ABCDE");
     for (int box = 0; box < ChoiceCount; ++box) {
@@ -347,7 +354,6 @@ void TfrmMain::buildBottomBar()
     pnlBottom = new QWidget(this);
 
     chkFlash = new TdxfCheckBox(pnlBottom);
-    chkFlash->setObjectName(QStringLiteral("chkFlash"));
     chkFlash->setCaption(QStringLiteral("Flash Effect"));
     chkFlash->setGeometry(6, 7, 87, 18);
     chkFlash->setChecked(true);
@@ -366,7 +372,6 @@ void TfrmMain::buildBottomBar()
     connect(trkFlash, &QSlider::valueChanged, this, &TfrmMain::trkFlashChange);
 
     chkTricky = new TdxfCheckBox(pnlBottom);
-    chkTricky->setObjectName(QStringLiteral("chkTricky"));
     chkTricky->setCaption(QStringLiteral("Tricky"));
     chkTricky->setGeometry(206, 7, 57, 18);
     chkTricky->setStatusTip(QStringLiteral("Make the multichoice questions harder"));
@@ -389,7 +394,6 @@ void TfrmMain::buildBottomBar()
 
     Panel1 = new QWidget(pnlBottom);
     btnNext = new TdxfColorButton(Panel1);
-    btnNext->setObjectName(QStringLiteral("btnNext"));
     btnNext->setGeometry(0, 1, 120, 28);
     btnNext->setCaption(QStringLiteral("?"));
     btnNext->setFont(designFont(QStringLiteral("Verdana"), 27));
@@ -434,6 +438,7 @@ void TfrmMain::FormCreate()
     connect(&preferences, &Preferences::coloursChanged, this, &TfrmMain::showColours);
     connect(&preferences, &Preferences::wallpaperPictureChanged, this, qOverload<>(&QWidget::update));
     RebuildAnswerLists();
+    connect(&m_state, &ProgramState::selectionChanged, this, &TfrmMain::RebuildAnswerLists);
     preferences.setWallpaperPicture(QImage());
     // The wallpaper comes after the window has shown in its colour; a file
     // chosen meanwhile wins over the one that was being read.
@@ -879,15 +884,13 @@ void TfrmMain::showFlash()
 
 void TfrmMain::btnConfigClick()
 {
-    if (!configDialog)
-        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto showAgain = qScopeGuard([this] {
         show();
         focusQuestion();
         QApplication::restoreOverrideCursor();
     });
-    configDialog();
+    emit configurationRequested();
 }
 
 void TfrmMain::btnHelpClick()

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class ProgramState;
 enum class SelectionProblem;
@@ -42,8 +41,36 @@ public:
     TfrmMain(ProgramState &state, ShellServices &shell, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
-    // The controls, named as the learner's settings and the other windows
-    // know them.
+    TestType testType() const;
+    QuestionType questionType() const;
+
+    // Asks the next question, dropping an unanswered one uncounted.
+    void btnNextClick();
+    // The settings file: read into the learner's preferences while the
+    // window is made, written from them at every close attempt.
+    void LoadSettings();
+    void SaveSettings();
+
+    // The results history shown in place of the question panel; none until
+    // the learner first asks for it.
+    ResultsModel *results() const { return m_results; }
+
+signals:
+    // The learner asked for the configuration dialog. The window shows
+    // again, at its question, once the receivers return: a receiver shows
+    // the dialog modally.
+    void configurationRequested();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The controls, each named (objectName) as here.
     QWidget *pnlTop = nullptr;
     RadioGroup *radTest = nullptr;
     RadioGroup *radQnType = nullptr;
@@ -73,37 +100,10 @@ public:
     StatusPanels *sBar = nullptr;
     QTimer *tmrFlash = nullptr;
 
-    TestType testType() const;
-    QuestionType questionType() const;
-
-    // Asks the next question, dropping an unanswered one uncounted.
-    void btnNextClick();
-    // Counts an answer given through control, and shows how it went.
-    void RecordAnswer(QWidget *control, bool right);
     // Refills the drop-down answer lists from the selection.
     void RebuildAnswerLists();
-
-    // The settings file: read into the learner's preferences while the
-    // window is made, written from them at every close attempt.
-    void LoadSettings();
-    void SaveSettings();
-
-    // The results history shown in place of the question panel; none until
-    // the learner first asks for it.
-    ResultsModel *results() const { return m_results; }
-
-    // Shows the configuration dialog; the window hides while it is open.
-    std::function<void()> configDialog;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
+    // Counts an answer given through control, and shows how it went.
+    void RecordAnswer(QWidget *control, bool right);
     void buildTopBar();
     void buildQuestionPanel();
     void buildBottomBar();

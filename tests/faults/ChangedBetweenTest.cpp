@@ -169,7 +169,7 @@ TEST(SettingsReadDuringASave, AReaderKeepsTheWholeOldFile)
     ASSERT_EQ(reader.read(10), old.left(10));
 
     DrivenProgram program(folder.appDir(), longPractice);
-    program.window().chkTricky->setChecked(false);
+    program.clickTricky();
     ASSERT_TRUE(program.close().closed);
     EXPECT_NE(readFile(path), old);
     EXPECT_EQ(reader.readAll(), old.mid(10)) << "the file is replaced, not written over";

@@ -5,6 +5,7 @@
 #include "ProgramState.h"
 #include "QuizU.h"
 #include "ResultsModel.h"
+#include "WindowControls.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -43,9 +44,18 @@ DrivenProgram::DrivenProgram(const QString &appDir, const PracticeCounters &coun
 
 DrivenProgram::~DrivenProgram() = default;
 
+void DrivenProgram::clickTricky()
+{
+    TdxfCheckBox *tricky = controls(*m_window).chkTricky();
+    const bool before = m_state->preferences.settings().tricky;
+    QTest::mouseClick(tricky, Qt::LeftButton, {}, QPoint(5, tricky->height() / 2));
+    if (m_state->preferences.settings().tricky == before)
+        throw std::logic_error("the click on Tricky changed nothing");
+}
+
 int DrivenProgram::showResults()
 {
-    QTest::mouseClick(m_window->btnResults, Qt::LeftButton);
+    QTest::mouseClick(controls(*m_window).btnResults(), Qt::LeftButton);
     return m_window->results()->rowCount();
 }
 

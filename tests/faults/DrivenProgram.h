@@ -36,6 +36,8 @@ public:
     TfrmMain &window() { return *m_window; }
     ProgramState &state() { return *m_state; }
 
+    // Clicks "Tricky", which ticks or unticks it.
+    void clickTricky();
     // Presses the results button and gives the number of rows shown.
     int showResults();
     // Tries to close the main window: answers "Warning" with Yes, types the

@@ -121,7 +121,7 @@ TEST(ReadOnlyFolderClose, WritableFilesTakeTheResultAndTheSettings)
         [&] {
             DrivenProgram program(appDir, PracticeCounters {30, 20, 900});
             // The learner's file has it on: the saved settings must differ.
-            program.window().chkTricky->setChecked(false);
+            program.clickTricky();
             return program.close().toReport();
         },
         unprivileged);

@@ -7,6 +7,7 @@
 #include "ProgramState.h"
 #include "QuizU.h"
 #include "StatusPanels.h"
+#include "WindowControls.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -66,7 +67,7 @@ TEST_F(AboutBox, StandsInTheMiddleOfTheDesktopWhereverItsOwnerIs)
         inside = modal->size();
     });
 
-    QTest::mouseClick(window->btnInfo, Qt::LeftButton);
+    QTest::mouseClick(controls(*window).btnInfo(), Qt::LeftButton);
 
     ASSERT_EQ(watcher.seen(), 1);
     EXPECT_EQ(inside, QSize(236, 263));
@@ -113,7 +114,7 @@ TEST_F(AboutBox, HintsShowAsTipsInTheBoxAndStayOutOfTheMainStatusBar)
     TAboutBox box(documents, window.get());
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    window->sBar->setText(2, QStringLiteral("before"));
+    controls(*window).sBar()->setText(2, QStringLiteral("before"));
     const QString web = QStringLiteral("Visit the Zembrel Project home page");
     const struct
     {
@@ -126,7 +127,7 @@ TEST_F(AboutBox, HintsShowAsTipsInTheBoxAndStayOutOfTheMainStatusBar)
         const QPointF at(3, 3);
         QEnterEvent enter(at, at, link->mapToGlobal(at));
         QApplication::sendEvent(link, &enter);
-        EXPECT_EQ(window->sBar->text(2), QStringLiteral("before")) << hint.toStdString();
+        EXPECT_EQ(controls(*window).sBar()->text(2), QStringLiteral("before")) << hint.toStdString();
 
         QHelpEvent asked(QEvent::ToolTip, at.toPoint(), link->mapToGlobal(at.toPoint()));
         QApplication::sendEvent(link, &asked);

@@ -7,6 +7,7 @@
 #include "DocumentCatcher.h"
 #include "ModalWatcher.h"
 #include "RadioGroup.h"
+#include "WindowControls.h"
 #include "dxfCheckBox.h"
 
 #include <QAccessible>
@@ -175,7 +176,7 @@ class AccessibleActions : public ConfigFixture, public testing::WithParamInterfa
 protected:
     QWidget *withQuestionType(QuestionType type)
     {
-        main->radQnType->button(static_cast<int>(type))->click();
+        controls(*main).radQnType()->button(static_cast<int>(type))->click();
         return main.get();
     }
 
@@ -188,18 +189,18 @@ protected:
             return withQuestionType(QuestionType::DropDown);
         case Scene::DropDownListOpen:
             withQuestionType(QuestionType::DropDown);
-            main->cboESymbol->showPopup();
+            controls(*main).cboESymbol()->showPopup();
             return main.get();
         case Scene::MultichoiceQuestion:
             return withQuestionType(QuestionType::Multichoice);
         case Scene::ResultsView:
-            main->btnResults->click();
+            controls(*main).btnResults()->click();
             return main.get();
         case Scene::ElementsPage:
         case Scene::SkinsPage:
             openConfig();
             if (scene == Scene::SkinsPage)
-                click(config().btnSkins);
+                click(controls(config()).btnSkins());
             return &config();
         case Scene::GroupsDialog:
             break;
@@ -228,22 +229,27 @@ protected:
         const Question &question = state->engine().current();
         add("question", QString::fromStdString(question.shownElement + " / " + question.CurrentAnswer));
         add("test, question type",
-            shown(main.radTest->itemIndex()) + QLatin1Char(' ') + shown(main.radQnType->itemIndex()));
+            shown(controls(main).radTest()->itemIndex()) + QLatin1Char(' ') +
+                shown(controls(main).radQnType()->itemIndex()));
         add("main window shown", shown(main.isVisible()));
         add("results shown",
-            shown(main.btnResults->isChecked()) + QLatin1Char(' ') + shown(main.LV && main.LV->isVisible()) +
-                QLatin1Char(' ') + shown(main.pnlMain->isVisible()));
+            shown(controls(main).btnResults()->isChecked()) + QLatin1Char(' ') +
+                shown(controls(main).LV() && controls(main).LV()->isVisible()) + QLatin1Char(' ') +
+                shown(controls(main).pnlMain()->isVisible()));
         add("flash, tricky",
-            shown(main.chkFlash->isChecked()) + QLatin1Char(' ') + shown(main.chkTricky->isChecked()) +
-                QLatin1Char(' ') + shown(main.trkFlash->value()));
-        add("answer shown", main.lblAnswer->text());
+            shown(controls(main).chkFlash()->isChecked()) + QLatin1Char(' ') +
+                shown(controls(main).chkTricky()->isChecked()) + QLatin1Char(' ') +
+                shown(controls(main).trkFlash()->value()));
+        add("answer shown", controls(main).lblAnswer()->text());
         QString choices;
-        for (const TdxfCheckBox *box : main.chkChoices)
+        for (const TdxfCheckBox *box : controls(main).chkChoices())
             choices += box ? shown(box->isChecked()) + QLatin1Char(' ') : QString();
-        add("choices", choices + shown(main.grpChoices && main.grpChoices->isEnabled()));
+        add("choices",
+            choices + shown(controls(main).grpChoices() && controls(main).grpChoices()->isEnabled()));
         add("lists",
-            shown(main.cboEName->isEnabled()) + QLatin1Char(' ') + shown(main.cboESymbol->isEnabled()) +
-                QLatin1Char(' ') + shown(main.cboESymbol->count()));
+            shown(controls(main).cboEName()->isEnabled()) + QLatin1Char(' ') +
+                shown(controls(main).cboESymbol()->isEnabled()) + QLatin1Char(' ') +
+                shown(controls(main).cboESymbol()->count()));
         add("open list",
             QApplication::activePopupWidget()
                 ? QString::fromLatin1(QApplication::activePopupWidget()->metaObject()->className())
@@ -263,16 +269,17 @@ protected:
         add("grid", grid);
         add("configuration",
             shown(config.isVisible()) + QLatin1Char(' ') + shown(config.result()) + QLatin1Char(' ') +
-                shown(config.ConfigChanged) + QLatin1Char(' ') + shown(config.pnlElements->isVisible()));
+                shown(config.configChanged()) + QLatin1Char(' ') +
+                shown(controls(config).pnlElements()->isVisible()));
         add("preview",
             shown(config.previewColour()) + QLatin1Char(' ') + shown(config.previewTextColour()) +
-                QLatin1Char(' ') + config.txtWallpaper->text());
+                QLatin1Char(' ') + controls(config).txtWallpaper()->text());
         QString ticks;
-        for (int row = 0; row < groups.chkBox->count(); ++row)
-            ticks +=
-                groups.chkBox->item(row)->checkState() == Qt::Checked ? QLatin1Char('1') : QLatin1Char('0');
+        for (int row = 0; row < controls(groups).chkBox()->count(); ++row)
+            ticks += controls(groups).chkBox()->item(row)->checkState() == Qt::Checked ? QLatin1Char('1')
+                                                                                       : QLatin1Char('0');
         add("groups",
-            shown(groups.isVisible()) + QLatin1Char(' ') + shown(groups.GroupsChanged) + QLatin1Char(' ') +
+            shown(groups.isVisible()) + QLatin1Char(' ') + shown(groups.groupsChanged()) + QLatin1Char(' ') +
                 ticks);
         QFile custom(appDir() + QStringLiteral("Custom.dat"));
         add("own group file",

@@ -4,6 +4,7 @@
 #include "ErrorBox.h"
 #include "ModalWatcher.h"
 #include "RadioGroup.h"
+#include "WindowControls.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -26,20 +27,21 @@ TEST_F(AccessibleRoles, MainWindowIsAFrameAndResultsAToggleButton)
     EXPECT_EQ(window->role(), QAccessible::Window) << "a frame, not a filler";
     EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Element Zembrel Plus"));
 
-    QAccessibleInterface *results = QAccessible::queryAccessibleInterface(main->btnResults);
+    QAccessibleInterface *results = QAccessible::queryAccessibleInterface(controls(*main).btnResults());
     EXPECT_EQ(results->role(), QAccessible::Button) << "a toggle button, not a check box";
     EXPECT_TRUE(results->state().checkable);
     EXPECT_FALSE(results->state().checked);
-    main->btnResults->click();
+    controls(*main).btnResults()->click();
     EXPECT_TRUE(results->state().checked);
 
-    for (QToolButton *command : {main->btnConfig, main->btnHelp, main->btnInfo}) {
+    for (QToolButton *command :
+        {controls(*main).btnConfig(), controls(*main).btnHelp(), controls(*main).btnInfo()}) {
         QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(command);
         EXPECT_EQ(seen->role(), QAccessible::Button);
         EXPECT_FALSE(seen->state().checkable) << seen->text(QAccessible::Name).toStdString();
     }
-    EXPECT_EQ(
-        QAccessible::queryAccessibleInterface(main->radTest->button(0))->role(), QAccessible::RadioButton);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(controls(*main).radTest()->button(0))->role(),
+        QAccessible::RadioButton);
 }
 
 TEST_F(AccessibleRoles, ElementsAreToggleButtonsNamedByElementAndDescribedByNumberAndSymbol)
@@ -51,7 +53,7 @@ TEST_F(AccessibleRoles, ElementsAreToggleButtonsNamedByElementAndDescribedByNumb
     EXPECT_EQ(uranium->text(QAccessible::Name), QStringLiteral("Uranium"));
     EXPECT_EQ(uranium->text(QAccessible::Description), QStringLiteral("Symbol U, atomic number 92"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&config())->role(), QAccessible::Dialog);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(config().btnOK)->role(), QAccessible::Button);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(controls(config()).btnOK())->role(), QAccessible::Button);
 }
 
 class MessageBoxes;
@@ -131,11 +133,11 @@ const Message Messages[] = {
     {"SymbolCase",
         [](MessageBoxes &program) {
             TfrmMain &main = program.mainWindow();
-            main.radQnType->button(0)->click();
+            controls(main).radQnType()->button(0)->click();
             const QString symbol =
                 QString::fromLatin1(program.program().engine().current().CurrentAnswer.c_str());
-            QTest::keyClicks(main.txtResponse, symbol.toLower());
-            QTest::keyClick(main.txtResponse, Qt::Key_Return);
+            QTest::keyClicks(controls(main).txtResponse(), symbol.toLower());
+            QTest::keyClick(controls(main).txtResponse(), Qt::Key_Return);
         },
         QStringLiteral("The first letter of a symbol is always UPPERCASE")},
     {"DefaultElementsChosenAgain",
@@ -149,15 +151,15 @@ const Message Messages[] = {
         [](MessageBoxes &program) {
             TfrmConfig &config = program.openedConfig();
             program.pressNoElement();
-            MessageBoxes::clickOn(config.btnOK);
+            MessageBoxes::clickOn(controls(config).btnOK());
         },
         QStringLiteral("You must select at least 10 elements")},
     {"WallpaperMissing",
         [](MessageBoxes &program) {
             TfrmConfig &config = program.openedConfig();
-            MessageBoxes::clickOn(config.btnSkins);
-            config.txtWallpaper->setText(QStringLiteral("gone.bmp"));
-            MessageBoxes::clickOn(config.btnApply);
+            MessageBoxes::clickOn(controls(config).btnSkins());
+            controls(config).txtWallpaper()->setText(QStringLiteral("gone.bmp"));
+            MessageBoxes::clickOn(controls(config).btnApply());
         },
         QStringLiteral("gone.bmp does not exist")},
 };

@@ -3,6 +3,7 @@
 #include "PictureRegistry.h"
 #include "StandardPictureReaders.h"
 #include "WallpaperLoader.h"
+#include "WindowControls.h"
 #include "dxfColorButton.h"
 
 #include <QColorDialog>
@@ -40,7 +41,7 @@ protected:
     void openAppearance()
     {
         openConfig();
-        click(config().btnSkins);
+        click(controls(config()).btnSkins());
         waitForWallpapers();
     }
 
@@ -89,18 +90,18 @@ protected:
     QString apply()
     {
         ModalWatcher watcher;
-        click(config().btnApply);
+        click(controls(config()).btnApply());
         waitForWallpapers();
         return watcher.lastText();
     }
 
     void typeWallpaper(const QString &name)
     {
-        config().txtWallpaper->clear();
-        QTest::keyClicks(config().txtWallpaper, name);
+        controls(config()).txtWallpaper()->clear();
+        QTest::keyClicks(controls(config()).txtWallpaper(), name);
     }
 
-    QImage preview() const { return config().imgPreview->pixmap().toImage(); }
+    QImage preview() const { return controls(config()).imgPreview()->pixmap().toImage(); }
 };
 
 // How the learner leaves the page after choosing colours.
@@ -125,38 +126,39 @@ TEST_P(LeavingAfterAColourChoice, TakesTheColoursOnlyThroughApplyOrOk)
 {
     const Leaving leaving = GetParam();
     openAppearance();
-    chooseColour(config().btnFormColor, Navy);
-    chooseColour(config().btnTextColor, White);
-    EXPECT_TRUE(config().ConfigChanged);
+    chooseColour(controls(config()).btnFormColor(), Navy);
+    chooseColour(controls(config()).btnTextColor(), White);
+    EXPECT_TRUE(config().configChanged());
     // The preview follows at once; the windows wait.
-    EXPECT_EQ(config().gpPreview->palette().color(QPalette::Window), Navy);
-    EXPECT_EQ(config().gpPreview->palette().color(QPalette::WindowText), White);
-    EXPECT_EQ(config().btnSample->color(), Navy);
-    EXPECT_EQ(config().btnSample->textColor(), White);
+    EXPECT_EQ(controls(config()).gpPreview()->palette().color(QPalette::Window), Navy);
+    EXPECT_EQ(controls(config()).gpPreview()->palette().color(QPalette::WindowText), White);
+    EXPECT_EQ(controls(config()).btnSample()->color(), Navy);
+    EXPECT_EQ(controls(config()).btnSample()->textColor(), White);
     EXPECT_EQ(state->preferences.windowColour(), Green);
 
     if (leaving.applyFirst) {
         EXPECT_TRUE(apply().isEmpty());
         EXPECT_EQ(state->preferences.windowColour(), Navy) << "Apply takes effect at once";
     }
-    click(leaving.ok ? config().btnOK : config().btnCancel);
+    click(leaving.ok ? controls(config()).btnOK() : controls(config()).btnCancel());
     ASSERT_FALSE(config().isVisible());
 
     const QColor window = leaving.coloursTaken ? Navy : Green;
     const QColor text = leaving.coloursTaken ? White : Yellow;
     EXPECT_EQ(state->preferences.windowColour(), window);
     EXPECT_EQ(state->preferences.textColour(), text);
-    EXPECT_EQ(main->btnNext->color(), window) << "the main window recolours its button when shown";
-    EXPECT_EQ(main->btnNext->textColor(), text);
+    EXPECT_EQ(controls(*main).btnNext()->color(), window)
+        << "the main window recolours its button when shown";
+    EXPECT_EQ(controls(*main).btnNext()->textColor(), text);
     EXPECT_EQ(config().palette().color(QPalette::Window), window);
-    EXPECT_EQ(config().btnOK->color(), window);
-    EXPECT_EQ(config().btnApply->color(), window);
-    EXPECT_EQ(config().btnApply->textColor(), text);
-    EXPECT_EQ(config().btnGroups->textColor(), text);
+    EXPECT_EQ(controls(config()).btnOK()->color(), window);
+    EXPECT_EQ(controls(config()).btnApply()->color(), window);
+    EXPECT_EQ(controls(config()).btnApply()->textColor(), text);
+    EXPECT_EQ(controls(config()).btnGroups()->textColor(), text);
 
     // The next showing starts the preview from what was applied.
     openConfig();
-    EXPECT_EQ(config().gpPreview->palette().color(QPalette::Window), window);
+    EXPECT_EQ(controls(config()).gpPreview()->palette().color(QPalette::Window), window);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LeavingAfterAColourChoice,
@@ -169,9 +171,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeavingAfterAColourChoice,
 TEST_F(AppearancePage, CancelledColourDialogChangesNothing)
 {
     openAppearance();
-    chooseColour(config().btnFormColor, QColor());
-    EXPECT_FALSE(config().ConfigChanged);
-    EXPECT_EQ(config().gpPreview->palette().color(QPalette::Window), Green);
+    chooseColour(controls(config()).btnFormColor(), QColor());
+    EXPECT_FALSE(config().configChanged());
+    EXPECT_EQ(controls(config()).gpPreview()->palette().color(QPalette::Window), Green);
 }
 
 TEST_F(AppearancePage, ApplyWithAMissingFileSaysSoRemovesTheWallpaperAndStillTakesTheColours)
@@ -179,12 +181,12 @@ TEST_F(AppearancePage, ApplyWithAMissingFileSaysSoRemovesTheWallpaperAndStillTak
     state->preferences.setWallpaperFile(writePicture(QStringLiteral("old.bmp"), {8, 8}, Qt::red));
     state->preferences.setWallpaperPicture(QImage(8, 8, QImage::Format_RGB32));
     openAppearance();
-    chooseColour(config().btnFormColor, Navy);
+    chooseColour(controls(config()).btnFormColor(), Navy);
     const QString missing = appDir() + QStringLiteral("gone.gif");
     typeWallpaper(missing);
 
     EXPECT_EQ(apply(), missing + QStringLiteral(" does not exist"));
-    EXPECT_TRUE(config().txtWallpaper->text().isEmpty());
+    EXPECT_TRUE(controls(config()).txtWallpaper()->text().isEmpty());
     EXPECT_TRUE(state->preferences.settings().wallpaperFile.isEmpty());
     EXPECT_TRUE(state->preferences.wallpaperPicture().isNull());
     EXPECT_TRUE(preview().isNull());
@@ -195,9 +197,9 @@ TEST_F(AppearancePage, ApplyWithAnEmptyNameRemovesTheWallpaperWithoutAMessage)
 {
     state->preferences.setWallpaperFile(writePicture(QStringLiteral("old.bmp"), {8, 8}, Qt::red));
     openAppearance();
-    EXPECT_TRUE(config().ConfigChanged) << "showing the wallpaper's name is a change";
+    EXPECT_TRUE(config().configChanged()) << "showing the wallpaper's name is a change";
     EXPECT_FALSE(preview().isNull());
-    config().txtWallpaper->clear();
+    controls(config()).txtWallpaper()->clear();
     EXPECT_TRUE(preview().isNull()) << "emptying the name empties the preview";
 
     EXPECT_TRUE(apply().isEmpty());
@@ -212,9 +214,9 @@ TEST_F(AppearancePage, ApplyGivesTheNextButtonTheStoredColourAsItIs)
     writeBeside(QStringLiteral("zembrel.ini"), "[Color]\r\nForm=-2147483633\r\n");
     restart();
     openAppearance();
-    config().txtWallpaper->clear();
+    controls(config()).txtWallpaper()->clear();
     EXPECT_TRUE(apply().isEmpty());
-    EXPECT_EQ(main->btnNext->color(), QColor(0x0F, 0x00, 0x00));
+    EXPECT_EQ(controls(*main).btnNext()->color(), QColor(0x0F, 0x00, 0x00));
 }
 
 TEST_F(AppearancePage, ApplyWithATypedNameLoadsTheWallpaperButNotThePreview)
@@ -253,7 +255,7 @@ TEST_P(UnreadablePicture, ShowsTheReadersMessageAndLeavesEverythingAsItWas)
     state->preferences.setWallpaperFile(old);
     state->preferences.setWallpaperPicture(QImage(old));
     openAppearance();
-    chooseColour(config().btnFormColor, Navy);
+    chooseColour(controls(config()).btnFormColor(), Navy);
     const QString bad = appDir() + QString::fromLatin1(GetParam().file);
     writeBeside(QString::fromLatin1(GetParam().file), QByteArray("this is no picture at all"));
     typeWallpaper(bad);
@@ -297,7 +299,7 @@ protected:
             dialog->selectFile(chosen);
             static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
         });
-        click(config().btnWallpaper);
+        click(controls(config()).btnWallpaper());
         EXPECT_EQ(watcher.seen(), 1);
         waitForWallpapers();
         return seen;
@@ -318,9 +320,9 @@ TEST_F(PictureDialog, OpensBesideTheProgramWithItsFilterAndPreviewsThePick)
     EXPECT_TRUE(seen.filters.at(2).startsWith(QStringLiteral("JPEG Image File (*.jpg;*.jpeg) (")));
     EXPECT_EQ(seen.folder, QDir(appDir() + QStringLiteral("wallpaper")).absolutePath());
 
-    EXPECT_EQ(config().txtWallpaper->text(), small);
+    EXPECT_EQ(controls(config()).txtWallpaper()->text(), small);
     EXPECT_EQ(preview().size(), QSize(20, 10));
-    EXPECT_TRUE(config().ConfigChanged);
+    EXPECT_TRUE(config().configChanged());
     EXPECT_TRUE(state->preferences.settings().wallpaperFile.isEmpty()) << "picking only previews";
 }
 
@@ -335,7 +337,7 @@ TEST_F(PictureDialog, StartsInTheWallpapersFolderWithItsNameAndIgnoresAMissingPi
 
     EXPECT_EQ(seen.folder, QDir(appDir() + QStringLiteral("elsewhere")).absolutePath());
     EXPECT_EQ(seen.preset, QStringList(current));
-    EXPECT_TRUE(config().txtWallpaper->text().isEmpty()) << "a missing file is not named";
+    EXPECT_TRUE(controls(config()).txtWallpaper()->text().isEmpty()) << "a missing file is not named";
     EXPECT_EQ(preview().size(), QSize(3, 3)) << "the preview shows the current wallpaper";
 }
 
@@ -343,17 +345,17 @@ TEST_F(AppearancePage, PreviewSitsInTheMiddleOfItsBoxOrAtTheTopLeftWhenLarger)
 {
     state->preferences.setWallpaperFile(writePicture(QStringLiteral("small.bmp"), {20, 10}, Qt::red));
     openAppearance();
-    const QSize box = config().scrBox->viewport()->size();
-    EXPECT_EQ(
-        config().imgPreview->geometry(), QRect((box.width() - 20) / 2, (box.height() - 10) / 2, 20, 10));
+    const QSize box = controls(config()).scrBox()->viewport()->size();
+    EXPECT_EQ(controls(config()).imgPreview()->geometry(),
+        QRect((box.width() - 20) / 2, (box.height() - 10) / 2, 20, 10));
 
     state->preferences.setWallpaperFile(writePicture(QStringLiteral("large.bmp"), {300, 200}, Qt::blue));
-    click(config().btnCancel);
+    click(controls(config()).btnCancel());
     openConfig();
     waitForWallpapers();
-    EXPECT_EQ(config().imgPreview->geometry(), QRect(0, 0, 300, 200));
-    EXPECT_TRUE(config().scrBox->horizontalScrollBar()->isVisible());
-    EXPECT_TRUE(config().scrBox->verticalScrollBar()->isVisible());
+    EXPECT_EQ(controls(config()).imgPreview()->geometry(), QRect(0, 0, 300, 200));
+    EXPECT_TRUE(controls(config()).scrBox()->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(controls(config()).scrBox()->verticalScrollBar()->isVisible());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "HelpPages.h"
 #include "ModalWatcher.h"
 #include "StatusPanels.h"
+#include "WindowControls.h"
 #include "dxfColorButton.h"
 
 #include <QAccessible>
@@ -40,23 +41,23 @@ TEST_F(ConfigDialog, OpensWithTheLayoutOfItsDesign)
     TfrmConfig &dialog = config();
     EXPECT_EQ(dialog.size(), QSize(460, 335));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Configure"));
-    EXPECT_EQ(dialog.btnElements->geometry(), QRect(24, 18, 75, 25));
-    EXPECT_EQ(dialog.btnSkins->geometry(), QRect(112, 18, 75, 25));
-    EXPECT_EQ(dialog.pnlElements->geometry(), QRect(21, 51, 417, 217));
-    EXPECT_EQ(dialog.pnlColors->geometry(), QRect(21, 70, 417, 179));
-    EXPECT_EQ(dialog.btnCancel->geometry(), QRect(272, 282, 75, 25));
-    EXPECT_EQ(dialog.btnOK->geometry(), QRect(352, 282, 75, 25));
-    EXPECT_EQ(dialog.sBar->geometry(), QRect(0, 316, 460, 19));
-    EXPECT_EQ(dialog.sBar->panelWidth(0), 30);
-    EXPECT_EQ(dialog.sBar->panelWidth(1), 30);
-    EXPECT_EQ(dialog.sBar->panelWidth(2), 400);
-    EXPECT_EQ(dialog.btnGroups->geometry(), QRect(78, 11, 75, 25));
-    EXPECT_EQ(dialog.btnGroups->parentWidget(), dialog.pnlDBlock);
+    EXPECT_EQ(controls(dialog).btnElements()->geometry(), QRect(24, 18, 75, 25));
+    EXPECT_EQ(controls(dialog).btnSkins()->geometry(), QRect(112, 18, 75, 25));
+    EXPECT_EQ(controls(dialog).pnlElements()->geometry(), QRect(21, 51, 417, 217));
+    EXPECT_EQ(controls(dialog).pnlColors()->geometry(), QRect(21, 70, 417, 179));
+    EXPECT_EQ(controls(dialog).btnCancel()->geometry(), QRect(272, 282, 75, 25));
+    EXPECT_EQ(controls(dialog).btnOK()->geometry(), QRect(352, 282, 75, 25));
+    EXPECT_EQ(controls(dialog).sBar()->geometry(), QRect(0, 316, 460, 19));
+    EXPECT_EQ(controls(dialog).sBar()->panelWidth(0), 30);
+    EXPECT_EQ(controls(dialog).sBar()->panelWidth(1), 30);
+    EXPECT_EQ(controls(dialog).sBar()->panelWidth(2), 400);
+    EXPECT_EQ(controls(dialog).btnGroups()->geometry(), QRect(78, 11, 75, 25));
+    EXPECT_EQ(controls(dialog).btnGroups()->parentWidget(), controls(dialog).pnlDBlock());
 
-    EXPECT_TRUE(dialog.btnElements->isDown());
-    EXPECT_FALSE(dialog.btnSkins->isDown());
-    EXPECT_TRUE(dialog.pnlElements->isVisible());
-    EXPECT_FALSE(dialog.pnlColors->isVisible());
+    EXPECT_TRUE(controls(dialog).btnElements()->isDown());
+    EXPECT_FALSE(controls(dialog).btnSkins()->isDown());
+    EXPECT_TRUE(controls(dialog).pnlElements()->isVisible());
+    EXPECT_FALSE(controls(dialog).pnlColors()->isVisible());
     EXPECT_EQ(helpContextOf(&dialog), 20);
     EXPECT_FALSE(main->isVisible()) << "the main window hides while the dialog shows";
 
@@ -69,13 +70,15 @@ TEST_F(ConfigDialog, OpensWithTheLayoutOfItsDesign)
     for (const Spot spot : {Spot {1, 1, 1}, Spot {2, 18, 1}, Spot {26, 8, 4}, Spot {72, 4, 6},
              Spot {88, 2, 7}, Spot {112, 12, 7}, Spot {118, 18, 7}}) {
         const ElementButton *button = dialog.elementButton(spot.number);
-        EXPECT_EQ(button->mapTo(dialog.pnlElements, QPoint(0, 0)),
+        EXPECT_EQ(button->mapTo(controls(dialog).pnlElements(), QPoint(0, 0)),
             QPoint(2 + 23 * (spot.group - 1), 2 + 22 * (spot.period - 1)))
             << spot.number;
     }
     EXPECT_EQ(dialog.elementButton(1)->objectName(), QStringLiteral("btnH"));
-    EXPECT_EQ(dialog.elementButton(57)->mapTo(dialog.pnlElements, QPoint(0, 0)), QPoint(57 + 15, 170 + 1));
-    EXPECT_EQ(dialog.elementButton(103)->mapTo(dialog.pnlElements, QPoint(0, 0)), QPoint(57 + 336, 170 + 23));
+    EXPECT_EQ(dialog.elementButton(57)->mapTo(controls(dialog).pnlElements(), QPoint(0, 0)),
+        QPoint(57 + 15, 170 + 1));
+    EXPECT_EQ(dialog.elementButton(103)->mapTo(controls(dialog).pnlElements(), QPoint(0, 0)),
+        QPoint(57 + 336, 170 + 23));
 }
 
 TEST_F(ConfigDialog, ElementButtonsShowSymbolsAndTellAScreenReaderTheirElement)
@@ -130,12 +133,12 @@ TEST_F(ConfigDialog, ShowingLoadsTheGridFromTheTableAndClicksToggleOneButtonEach
     const std::vector<int> stored = selectedInTable();
     openConfig();
     EXPECT_EQ(pressedElements(), stored);
-    EXPECT_FALSE(config().ConfigChanged);
+    EXPECT_FALSE(config().configChanged());
 
     const bool ironWas = pressed(26);
     clickElement(26);
     EXPECT_NE(pressed(26), ironWas);
-    EXPECT_TRUE(config().ConfigChanged);
+    EXPECT_TRUE(config().configChanged());
     clickElement(26);
     EXPECT_EQ(pressedElements(), stored) << "buttons never influence each other";
     EXPECT_EQ(selectedInTable(), stored) << "the table is written only by OK";
@@ -148,19 +151,19 @@ TEST_F(ConfigDialog, OkRefusesFewerThanTenWithAMessageAndTakesExactlyTen)
     clickElements({1, 2, 3, 4, 5, 6, 7, 8, 9});
     const std::vector<int> before = selectedInTable();
 
-    const Closing nine = press(config().btnOK);
+    const Closing nine = press(controls(config()).btnOK());
     EXPECT_TRUE(nine.stillOpen);
     EXPECT_EQ(nine.message, QStringLiteral("You must select at least 10 elements"));
     EXPECT_EQ(selectedInTable(), before);
     EXPECT_EQ(pressedElements(), numbers(1, 9)) << "the grid stays as it was";
 
     clickElement(10);
-    const Closing ten = press(config().btnOK);
+    const Closing ten = press(controls(config()).btnOK());
     EXPECT_FALSE(ten.stillOpen);
     EXPECT_TRUE(ten.message.isEmpty());
     EXPECT_EQ(selectedInTable(), numbers(1, 10));
-    EXPECT_EQ(main->cboESymbol->count(), 10) << "the answer lists follow the new selection";
-    EXPECT_EQ(main->cboEName->count(), 10);
+    EXPECT_EQ(controls(*main).cboESymbol()->count(), 10) << "the answer lists follow the new selection";
+    EXPECT_EQ(controls(*main).cboEName()->count(), 10);
 }
 
 TEST_F(ConfigDialog, CancelLeavesTheTableEvenWithNothingPressed)
@@ -168,7 +171,7 @@ TEST_F(ConfigDialog, CancelLeavesTheTableEvenWithNothingPressed)
     const std::vector<int> stored = selectedInTable();
     openConfig();
     releaseAll();
-    const Closing cancelled = press(config().btnCancel);
+    const Closing cancelled = press(controls(config()).btnCancel());
     EXPECT_FALSE(cancelled.stillOpen);
     EXPECT_TRUE(cancelled.message.isEmpty());
     EXPECT_EQ(selectedInTable(), stored);
@@ -184,7 +187,7 @@ TEST_F(ConfigDialog, OkWithoutAnyChangeWritesNothingBackAndAppliesNothing)
     state->elements[1].Selected = !state->elements[1].Selected;
     state->preferences.setColours(255, 0);
     const std::vector<int> table = selectedInTable();
-    press(config().btnOK);
+    press(controls(config()).btnOK());
     EXPECT_EQ(selectedInTable(), table);
     EXPECT_EQ(state->preferences.windowColour(), QColor(255, 0, 0));
 }
@@ -196,7 +199,7 @@ TEST_F(ConfigDialog, OkAfterAClickWritesBackEvenWhenTheClickWasUndone)
     clickElements({26, 26});
     state->elements[1].Selected = !state->elements[1].Selected;
     state->preferences.setColours(255, 0);
-    press(config().btnOK);
+    press(controls(config()).btnOK());
     EXPECT_EQ(selectedInTable(), grid);
     EXPECT_EQ(state->preferences.windowColour(), QColor(0, 128, 0)) << "the appearance is applied again";
 }
@@ -234,19 +237,19 @@ TEST_F(ConfigDialog, HelpPageFollowsThePageShownAcrossShowings)
     documents.opened.clear();
     openConfig();
     QTest::keyClick(&config(), Qt::Key_F1);
-    click(config().btnSkins);
-    EXPECT_TRUE(config().btnSkins->isDown());
-    EXPECT_FALSE(config().btnElements->isDown());
-    EXPECT_TRUE(config().pnlColors->isVisible());
-    EXPECT_FALSE(config().pnlElements->isVisible());
+    click(controls(config()).btnSkins());
+    EXPECT_TRUE(controls(config()).btnSkins()->isDown());
+    EXPECT_FALSE(controls(config()).btnElements()->isDown());
+    EXPECT_TRUE(controls(config()).pnlColors()->isVisible());
+    EXPECT_FALSE(controls(config()).pnlElements()->isVisible());
     QTest::keyClick(&config(), Qt::Key_F1);
 
-    press(config().btnCancel);
+    press(controls(config()).btnCancel());
     openConfig();
-    EXPECT_TRUE(config().pnlColors->isVisible()) << "the page stays as the learner left it";
-    QTest::keyClick(config().txtWallpaper, Qt::Key_F1);
-    click(config().btnElements);
-    EXPECT_TRUE(config().pnlElements->isVisible());
+    EXPECT_TRUE(controls(config()).pnlColors()->isVisible()) << "the page stays as the learner left it";
+    QTest::keyClick(controls(config()).txtWallpaper(), Qt::Key_F1);
+    click(controls(config()).btnElements());
+    EXPECT_TRUE(controls(config()).pnlElements()->isVisible());
     QTest::keyClick(&config(), Qt::Key_F1);
 
     const QString help = appDir() + QStringLiteral("help/");
@@ -258,7 +261,7 @@ TEST_F(ConfigDialog, HelpPageFollowsThePageShownAcrossShowings)
 TEST_F(ConfigDialog, PointingAtTheGridShowsNumberSymbolAndNameInTheStatusBar)
 {
     openConfig();
-    StatusPanels *bar = config().sBar;
+    StatusPanels *bar = controls(config()).sBar();
     const auto panels = [bar] {
         return QStringList({bar->text(0), bar->text(1), bar->text(2)}).join(u'|').toStdString();
     };
@@ -274,13 +277,13 @@ TEST_F(ConfigDialog, PointingAtTheGridShowsNumberSymbolAndNameInTheStatusBar)
     // reached from outside the block and from one of its elements.
     for (const int from : {1, 26}) {
         pointAt(config().elementButton(from), QPoint(10, 10));
-        pointAt(config().pnlDBlock, QPoint(20, 50));
+        pointAt(controls(config()).pnlDBlock(), QPoint(20, 50));
         EXPECT_EQ(panels(), "||Transition Metals") << "from " << from;
     }
 
-    pointAt(config().btnOK, QPoint(37, 12));
+    pointAt(controls(config()).btnOK(), QPoint(37, 12));
     EXPECT_EQ(panels(), "||Apply Changes and Return");
-    EXPECT_TRUE(config().btnOK->toolTip().isEmpty());
+    EXPECT_TRUE(controls(config()).btnOK()->toolTip().isEmpty());
 }
 
 TEST_F(ConfigDialog, WallpaperIsTiledFromTheTopLeftCornerAroundThePanels)
@@ -321,15 +324,15 @@ TEST_F(ConfigDialog, ConfigureButtonShowsItModallyWithTheGroupsDialogTakingInput
         releaseAll();
         openGroups();
         // Tick "Halogens" with the mouse on its check box.
-        QListWidget *list = groups().chkBox;
+        QListWidget *list = controls(groups()).chkBox();
         const QRect row = list->visualItemRect(list->item(10));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 8, row.center().y()));
-        groupsTookTheClick = groups().GroupsChanged;
+        groupsTookTheClick = groups().groupsChanged();
         clickElements({1, 2, 3, 4});
         grid = pressedElements();
-        click(config().btnOK);
+        click(controls(config()).btnOK());
     });
-    QTest::mouseClick(main->btnConfig, Qt::LeftButton);
+    QTest::mouseClick(controls(*main).btnConfig(), Qt::LeftButton);
 
     EXPECT_EQ(watcher.seen(), 1);
     EXPECT_TRUE(groupsTookTheClick) << "the groups dialog is not blocked by the modal dialog";
@@ -341,7 +344,7 @@ TEST_F(ConfigDialog, ConfigureButtonShowsItModallyWithTheGroupsDialogTakingInput
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(selectedInTable(), grid);
     const QString asked = QString::fromLatin1(state->engine().current().CurrentAnswer.c_str());
-    EXPECT_NE(main->cboESymbol->findText(asked), -1) << "a new question from the new selection";
+    EXPECT_NE(controls(*main).cboESymbol()->findText(asked), -1) << "a new question from the new selection";
 }
 
 // Both dialogs open while the main window is hidden: neither may be left

@@ -7,6 +7,7 @@
 #include "GroupsU.h"
 #include "ProgramState.h"
 #include "QuizU.h"
+#include "WindowControls.h"
 #include "dxfColorButton.h"
 
 #include <QDir>
@@ -74,7 +75,7 @@ protected:
 
     void openGroups()
     {
-        click(config().btnGroups);
+        click(controls(config()).btnGroups());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&groups()));
     }
 

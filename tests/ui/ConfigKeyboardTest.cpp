@@ -4,6 +4,7 @@
 #include "ConfigFixture.h"
 #include "ModalWatcher.h"
 #include "StatusPanels.h"
+#include "WindowControls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -47,7 +48,8 @@ protected:
     // The status bar's three panels, as "92 | U | Uranium".
     std::string statusTexts() const
     {
-        return QStringList({config().sBar->text(0), config().sBar->text(1), config().sBar->text(2)})
+        return QStringList({controls(config()).sBar()->text(0), controls(config()).sBar()->text(1),
+                               controls(config()).sBar()->text(2)})
             .join(QStringLiteral(" | "))
             .toStdString();
     }
@@ -80,15 +82,17 @@ TEST_F(ConfigKeyboard, TabWalksEachPageInOrderWithTheGridAsOneStop)
 {
     openConfig();
     TfrmConfig &dialog = config();
-    const std::vector<QWidget *> elementsPage {dialog.btnElements, dialog.btnSkins, dialog.elementButton(1),
-        dialog.btnGroups, dialog.btnCancel, dialog.btnOK};
-    const std::vector<QWidget *> skinsPage {dialog.btnElements, dialog.btnSkins, dialog.btnFormColor,
-        dialog.btnTextColor, dialog.txtWallpaper, dialog.btnWallpaper, dialog.btnApply, dialog.btnCancel,
-        dialog.btnOK};
-    for (const auto &[page, stops] :
-        {std::pair(dialog.btnElements, elementsPage), std::pair(dialog.btnSkins, skinsPage)}) {
+    const std::vector<QWidget *> elementsPage {controls(dialog).btnElements(), controls(dialog).btnSkins(),
+        dialog.elementButton(1), controls(dialog).btnGroups(), controls(dialog).btnCancel(),
+        controls(dialog).btnOK()};
+    const std::vector<QWidget *> skinsPage {controls(dialog).btnElements(), controls(dialog).btnSkins(),
+        controls(dialog).btnFormColor(), controls(dialog).btnTextColor(), controls(dialog).txtWallpaper(),
+        controls(dialog).btnWallpaper(), controls(dialog).btnApply(), controls(dialog).btnCancel(),
+        controls(dialog).btnOK()};
+    for (const auto &[page, stops] : {std::pair(controls(dialog).btnElements(), elementsPage),
+             std::pair(controls(dialog).btnSkins(), skinsPage)}) {
         click(page);
-        dialog.btnElements->setFocus();
+        controls(dialog).btnElements()->setFocus();
         std::vector<QWidget *> reached {QApplication::focusWidget()};
         for (std::size_t stop = 1; stop <= stops.size(); ++stop) {
             press(Qt::Key_Tab);
@@ -107,10 +111,10 @@ TEST_F(ConfigKeyboard, TabWalksEachPageInOrderWithTheGridAsOneStop)
 // keys to Uranium, Space, Tab to OK, Enter.
 TEST_F(ConfigKeyboard, LearnerChoosesUraniumWithTheKeysAlone)
 {
-    const int listed = main->cboESymbol->count();
+    const int listed = controls(*main).cboESymbol()->count();
     openConfig();
     ASSERT_FALSE(pressed(92));
-    config().btnElements->setFocus();
+    controls(config()).btnElements()->setFocus();
     ASSERT_TRUE(tabTo(config().elementButton(1)));
     // Down the first column to francium, along the seventh period over the
     // gap of the f-block, and down into the actinides' row.
@@ -125,20 +129,21 @@ TEST_F(ConfigKeyboard, LearnerChoosesUraniumWithTheKeysAlone)
 
     press(Qt::Key_Space);
     EXPECT_TRUE(pressed(92));
-    EXPECT_TRUE(config().ConfigChanged) << "the click handler ran";
+    EXPECT_TRUE(config().configChanged()) << "the click handler ran";
 
-    ASSERT_TRUE(tabTo(config().btnOK));
+    ASSERT_TRUE(tabTo(controls(config()).btnOK()));
     EXPECT_EQ(statusTexts(), " |  | Apply Changes and Return");
     press(Qt::Key_Return);
     EXPECT_FALSE(config().isVisible());
     EXPECT_TRUE(state->elements[92].Selected);
-    EXPECT_EQ(main->cboESymbol->count(), listed + 1) << "the answer list has Uranium's symbol too";
+    EXPECT_EQ(controls(*main).cboESymbol()->count(), listed + 1)
+        << "the answer list has Uranium's symbol too";
 }
 
 TEST_F(ConfigKeyboard, TheGridKeepsItsStopWhereTheLearnerLeftIt)
 {
     openConfig();
-    config().btnElements->setFocus();
+    controls(config()).btnElements()->setFocus();
     ASSERT_TRUE(tabTo(config().elementButton(1)));
     press(Qt::Key_Right);
     EXPECT_EQ(focusedElement()->tag(), 2) << "over the gap of the first period";
@@ -149,7 +154,7 @@ TEST_F(ConfigKeyboard, TheGridKeepsItsStopWhereTheLearnerLeftIt)
     EXPECT_EQ(focusedElement()->tag(), 9);
 
     press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), config().btnGroups);
+    EXPECT_EQ(QApplication::focusWidget(), controls(config()).btnGroups());
     press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focusedElement(), config().elementButton(9)) << "back to the element last reached";
     for (int number = 1; number <= ElementCount; ++number) {
@@ -181,19 +186,19 @@ TEST_F(ConfigKeyboard, FocusedControlsAreVisiblyMarked)
                 return dialog.elementButton(1);
             },
             false},
-        {"page button", [](TfrmConfig &dialog) { return dialog.btnSkins; }, false},
-        {"Groups...", [](TfrmConfig &dialog) { return dialog.btnGroups; }, false},
-        {"Cancel", [](TfrmConfig &dialog) { return dialog.btnCancel; }, false},
-        {"OK", [](TfrmConfig &dialog) { return dialog.btnOK; }, false},
-        {"Color", [](TfrmConfig &dialog) { return dialog.btnFormColor; }, true},
-        {"Select Wallpaper", [](TfrmConfig &dialog) { return dialog.btnWallpaper; }, true},
-        {"Apply", [](TfrmConfig &dialog) { return dialog.btnApply; }, true},
+        {"page button", [](TfrmConfig &dialog) { return controls(dialog).btnSkins(); }, false},
+        {"Groups...", [](TfrmConfig &dialog) { return controls(dialog).btnGroups(); }, false},
+        {"Cancel", [](TfrmConfig &dialog) { return controls(dialog).btnCancel(); }, false},
+        {"OK", [](TfrmConfig &dialog) { return controls(dialog).btnOK(); }, false},
+        {"Color", [](TfrmConfig &dialog) { return controls(dialog).btnFormColor(); }, true},
+        {"Select Wallpaper", [](TfrmConfig &dialog) { return controls(dialog).btnWallpaper(); }, true},
+        {"Apply", [](TfrmConfig &dialog) { return controls(dialog).btnApply(); }, true},
     };
     openConfig();
     for (const Row &row : rows) {
-        click(row.skinsPage ? config().btnSkins : config().btnElements);
+        click(row.skinsPage ? controls(config()).btnSkins() : controls(config()).btnElements());
         QWidget *control = row.control(config());
-        config().btnElements->setFocus();
+        controls(config()).btnElements()->setFocus();
         ASSERT_TRUE(tabTo(control)) << row.name;
         const QImage focused = control->grab().toImage();
         press(Qt::Key_Tab);
@@ -218,20 +223,23 @@ TEST_F(ConfigKeyboard, FocusedControlsAreVisiblyMarked)
         // desktop's focus colour).
         EXPECT_GE(changed, 16) << row.name;
         EXPECT_GE(strongest, 150) << row.name << ": the mark stands out from the face";
-        click(config().btnElements);
+        click(controls(config()).btnElements());
     }
 }
 
 TEST_F(ConfigKeyboard, TheMouseUserSeesNeitherFocusMarksNorHints)
 {
     openConfig();
-    ASSERT_EQ(QApplication::focusWidget(), config().btnElements) << "the first stop has the focus";
-    const QImage opened = config().btnElements->grab().toImage();
+    ASSERT_EQ(QApplication::focusWidget(), controls(config()).btnElements())
+        << "the first stop has the focus";
+    const QImage opened = controls(config()).btnElements()->grab().toImage();
     EXPECT_EQ(statusTexts(), " |  | ");
     clickElement(26);
-    EXPECT_EQ(QApplication::focusWidget(), config().btnElements) << "a click gives an element no focus";
-    config().btnElements->clearFocus();
-    EXPECT_EQ(config().btnElements->grab().toImage(), opened) << "no focus mark until a key moves the focus";
+    EXPECT_EQ(QApplication::focusWidget(), controls(config()).btnElements())
+        << "a click gives an element no focus";
+    controls(config()).btnElements()->clearFocus();
+    EXPECT_EQ(controls(config()).btnElements()->grab().toImage(), opened)
+        << "no focus mark until a key moves the focus";
 }
 
 TEST_F(ConfigKeyboard, EnterPressesTheFocusedCommandButtonAndOkFromAnywhereElse)
@@ -245,15 +253,17 @@ TEST_F(ConfigKeyboard, EnterPressesTheFocusedCommandButtonAndOkFromAnywhereElse)
     };
     const Row rows[] = {
         {"grid", [](TfrmConfig &dialog) { return dialog.elementButton(1); }, QDialog::Accepted, false},
-        {"page button", [](TfrmConfig &dialog) { return dialog.btnSkins; }, QDialog::Accepted, false},
-        {"Cancel", [](TfrmConfig &dialog) { return dialog.btnCancel; }, QDialog::Rejected, false},
-        {"OK", [](TfrmConfig &dialog) { return dialog.btnOK; }, QDialog::Accepted, false},
-        {"Groups...", [](TfrmConfig &dialog) { return dialog.btnGroups; }, QDialog::Rejected, true},
+        {"page button", [](TfrmConfig &dialog) { return controls(dialog).btnSkins(); }, QDialog::Accepted,
+            false},
+        {"Cancel", [](TfrmConfig &dialog) { return controls(dialog).btnCancel(); }, QDialog::Rejected, false},
+        {"OK", [](TfrmConfig &dialog) { return controls(dialog).btnOK(); }, QDialog::Accepted, false},
+        {"Groups...", [](TfrmConfig &dialog) { return controls(dialog).btnGroups(); }, QDialog::Rejected,
+            true},
     };
     for (const Row &row : rows) {
         openConfig();
         config().setResult(QDialog::Rejected);
-        config().btnElements->setFocus();
+        controls(config()).btnElements()->setFocus();
         ASSERT_TRUE(tabTo(row.focused(config()))) << row.name;
         press(Qt::Key_Return);
         EXPECT_EQ(config().isVisible(), row.stillOpen) << row.name;
@@ -268,7 +278,7 @@ TEST_F(ConfigKeyboard, SpaceCountsTowardsTheMinimumAsAClickDoes)
     openConfig();
     releaseAll();
     clickElements({1, 2, 3, 4, 5, 6, 7, 8});
-    config().btnElements->setFocus();
+    controls(config()).btnElements()->setFocus();
     ASSERT_TRUE(tabTo(config().elementButton(1)));
     press(Qt::Key_Right);
     press(Qt::Key_Down);
@@ -297,20 +307,21 @@ TEST_F(ConfigKeyboard, GroupsDialogIsWalkedByTabAndUsedWithSpace)
     releaseAll();
     openGroups();
     QApplication::setActiveWindow(&groups());
-    groups().chkBox->setFocus();
+    controls(groups()).chkBox()->setFocus();
     std::vector<QWidget *> reached {QApplication::focusWidget()};
     for (int stop = 0; stop < 4; ++stop) {
         press(Qt::Key_Tab);
         reached.push_back(QApplication::focusWidget());
     }
     EXPECT_EQ(namesOf(reached),
-        namesOf({groups().chkBox, groups().btnAll, groups().btnNone, groups().btnSave, groups().chkBox}));
+        namesOf({controls(groups()).chkBox(), controls(groups()).btnAll(), controls(groups()).btnNone(),
+            controls(groups()).btnSave(), controls(groups()).chkBox()}));
 
     press(Qt::Key_Down);
     press(Qt::Key_Space);
-    EXPECT_EQ(groups().chkBox->currentRow(), 1);
+    EXPECT_EQ(controls(groups()).chkBox()->currentRow(), 1);
     EXPECT_EQ(pressedElements(), std::vector<int>({3, 11, 19, 37, 55, 87})) << "Alkali Metals ticked";
-    ASSERT_TRUE(tabTo(groups().btnSave));
+    ASSERT_TRUE(tabTo(controls(groups()).btnSave()));
     press(Qt::Key_Space);
     QFile custom(appDir() + QStringLiteral("Custom.dat"));
     ASSERT_TRUE(custom.open(QIODevice::ReadOnly));

@@ -3,6 +3,7 @@
 #include "ElementButton.h"
 #include "ProgramState.h"
 #include "QuizU.h"
+#include "WindowControls.h"
 #include "dxfCheckBox.h"
 
 #include <QApplication>
@@ -124,22 +125,23 @@ protected:
 TEST_P(MainWindowContrast, QuestionPanelTextIsReadable)
 {
     TfrmMain &window = *m_window;
-    QTest::mousePress(window.chkChoices[0], Qt::LeftButton, {}, QPoint(4, 9)); // shows the answer line
-    ASSERT_TRUE(window.lblAnswer->isVisible());
-    const QImage panel = window.pnlMain->grab().toImage();
+    QTest::mousePress(
+        controls(window).chkChoices()[0], Qt::LeftButton, {}, QPoint(4, 9)); // shows the answer line
+    ASSERT_TRUE(controls(window).lblAnswer()->isVisible());
+    const QImage panel = controls(window).pnlMain()->grab().toImage();
     const struct
     {
         const char *name;
         QWidget *widget;
     } texts[] = {
-        {"question", window.lblQn},
-        {"shown element", window.lblQnElement},
-        {"answer", window.lblAnswer},
-        {"first choice", window.chkChoices[0]},
-        {"second choice", window.chkChoices[1]},
+        {"question", controls(window).lblQn()},
+        {"shown element", controls(window).lblQnElement()},
+        {"answer", controls(window).lblAnswer()},
+        {"first choice", controls(window).chkChoices()[0]},
+        {"second choice", controls(window).chkChoices()[1]},
     };
     for (const auto &text : texts) {
-        const QRect area(text.widget->mapTo(window.pnlMain, QPoint(0, 0)), text.widget->size());
+        const QRect area(text.widget->mapTo(controls(window).pnlMain(), QPoint(0, 0)), text.widget->size());
         EXPECT_GE(textContrast(panel, area.adjusted(0, 0, -1, -1)), ReadableContrast)
             << text.name << (GetParam() ? " on a dark desktop" : " on a light desktop");
     }

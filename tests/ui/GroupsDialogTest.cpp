@@ -3,6 +3,7 @@
 #include "FileError.h"
 #include "HelpPages.h"
 #include "ModalWatcher.h"
+#include "WindowControls.h"
 #include "dxfColorButton.h"
 
 #include <QListWidget>
@@ -37,11 +38,14 @@ protected:
     // Ticks or unticks an item as the learner does: Space on the current row.
     void toggle(int item) const
     {
-        groups().chkBox->setCurrentRow(item);
-        QTest::keyClick(groups().chkBox, Qt::Key_Space);
+        controls(groups()).chkBox()->setCurrentRow(item);
+        QTest::keyClick(controls(groups()).chkBox(), Qt::Key_Space);
     }
 
-    bool ticked(int item) const { return groups().chkBox->item(item)->checkState() == Qt::Checked; }
+    bool ticked(int item) const
+    {
+        return controls(groups()).chkBox()->item(item)->checkState() == Qt::Checked;
+    }
 
     std::vector<int> tickedItems() const
     {
@@ -73,19 +77,19 @@ TEST_F(GroupsDialog, OpensBesideTheGridWithItsListAndButtons)
     TfrmGroups &dialog = groups();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Groups and Periods"));
     EXPECT_EQ(dialog.size(), QSize(171, 318));
-    EXPECT_EQ(dialog.chkBox->geometry(), QRect(1, 1, 169, 256));
-    EXPECT_EQ(dialog.btnAll->geometry(), QRect(1, 261, 82, 25));
-    EXPECT_EQ(dialog.btnNone->geometry(), QRect(88, 261, 82, 25));
-    EXPECT_EQ(dialog.btnSave->geometry(), QRect(1, 290, 169, 25));
-    ASSERT_EQ(dialog.chkBox->count(), 18);
-    EXPECT_EQ(dialog.chkBox->item(0)->text(), QStringLiteral("First 20 Elements"));
-    EXPECT_EQ(dialog.chkBox->item(17)->text(), QStringLiteral("User Defined"));
+    EXPECT_EQ(controls(dialog).chkBox()->geometry(), QRect(1, 1, 169, 256));
+    EXPECT_EQ(controls(dialog).btnAll()->geometry(), QRect(1, 261, 82, 25));
+    EXPECT_EQ(controls(dialog).btnNone()->geometry(), QRect(88, 261, 82, 25));
+    EXPECT_EQ(controls(dialog).btnSave()->geometry(), QRect(1, 290, 169, 25));
+    ASSERT_EQ(controls(dialog).chkBox()->count(), 18);
+    EXPECT_EQ(controls(dialog).chkBox()->item(0)->text(), QStringLiteral("First 20 Elements"));
+    EXPECT_EQ(controls(dialog).chkBox()->item(17)->text(), QStringLiteral("User Defined"));
     // Every row shows without scrolling.
-    EXPECT_LE(
-        dialog.chkBox->visualItemRect(dialog.chkBox->item(17)).bottom(), dialog.chkBox->viewport()->height());
-    EXPECT_EQ(dialog.chkBox->visualItemRect(dialog.chkBox->item(1)).height(), 14);
+    EXPECT_LE(controls(dialog).chkBox()->visualItemRect(controls(dialog).chkBox()->item(17)).bottom(),
+        controls(dialog).chkBox()->viewport()->height());
+    EXPECT_EQ(controls(dialog).chkBox()->visualItemRect(controls(dialog).chkBox()->item(1)).height(), 14);
     EXPECT_EQ(dialog.parentWidget(), &config());
-    EXPECT_EQ(dialog.btnAll->toolTip(), QStringLiteral("Select all Elements"));
+    EXPECT_EQ(controls(dialog).btnAll()->toolTip(), QStringLiteral("Select all Elements"));
 }
 
 TEST_F(GroupsDialog, TickingAGroupPressesExactlyTheTickedGroups)
@@ -95,12 +99,15 @@ TEST_F(GroupsDialog, TickingAGroupPressesExactlyTheTickedGroups)
     // Thirty elements that make up no whole group.
     for (const int number : join(join(numbers(21, 29), numbers(39, 47)), numbers(57, 68)))
         clickElement(number);
+    // Stored and shown again, so that nothing has changed yet.
+    click(controls(config()).btnOK());
+    openConfig();
     openGroups();
-    config().ConfigChanged = false;
+    ASSERT_FALSE(config().configChanged());
     toggle(Halogens);
     EXPECT_EQ(pressedElements(), std::vector<int>({9, 17, 35, 53, 85, 117}));
-    EXPECT_TRUE(groups().GroupsChanged);
-    EXPECT_FALSE(config().ConfigChanged) << "the grid's click handling is not involved";
+    EXPECT_TRUE(groups().groupsChanged());
+    EXPECT_FALSE(config().configChanged()) << "the grid's click handling is not involved";
 
     toggle(Halogens);
     toggle(AlkaliMetals);
@@ -119,10 +126,10 @@ TEST_F(GroupsDialog, TicksAreRederivedOnlyByGridClicksAllNoneAndShowing)
     clickElement(1);
     EXPECT_TRUE(ticked(Tranactinides));
 
-    groups().btnNone->click();
+    controls(groups()).btnNone()->click();
     EXPECT_EQ(tickedItems(), std::vector<int>({UserDefined})) << "an empty own group is in every selection";
     EXPECT_TRUE(pressedElements().empty());
-    groups().btnAll->click();
+    controls(groups()).btnAll()->click();
     EXPECT_EQ(tickedItems().size(), 18u);
     EXPECT_EQ(pressedElements(), numbers(1, 118));
 
@@ -139,10 +146,10 @@ TEST_F(GroupsDialog, EscapeReleasesEveryElementAndKeepsTheDialogOpen)
     openConfig();
     openGroups();
     ASSERT_FALSE(pressedElements().empty());
-    QTest::keyClick(groups().chkBox, Qt::Key_Escape);
+    QTest::keyClick(controls(groups()).chkBox(), Qt::Key_Escape);
     EXPECT_TRUE(pressedElements().empty());
     EXPECT_TRUE(groups().isVisible());
-    EXPECT_TRUE(groups().GroupsChanged);
+    EXPECT_TRUE(groups().groupsChanged());
 }
 
 TEST_F(GroupsDialog, WithoutAnOwnGroupUserDefinedAddsNothing)
@@ -163,7 +170,7 @@ TEST_F(GroupsDialog, SaveWritesThePressedElementsAndTheyComeBackAfterARestart)
     for (const int number : {118, 1, 2, 3, 50, 60, 70, 80, 90, 100, 110, 26})
         clickElement(number);
     EXPECT_FALSE(ticked(UserDefined));
-    click(groups().btnSave);
+    click(controls(groups()).btnSave());
     EXPECT_TRUE(ticked(UserDefined));
     EXPECT_EQ(customFile(), QByteArray("\x01\x02\x03\x1a\x32\x3c\x46\x50\x5a\x64\x6e\x76"));
 
@@ -178,7 +185,7 @@ TEST_F(GroupsDialog, SaveWithNothingPressedWritesAnEmptyFile)
     writeBeside(QStringLiteral("Custom.dat"), QByteArray("\x05\x06", 2));
     restart();
     openBoth();
-    click(groups().btnSave);
+    click(controls(groups()).btnSave());
     EXPECT_EQ(customFile(), QByteArray());
     restart();
     EXPECT_TRUE(state->userGroup.empty());
@@ -244,8 +251,8 @@ TEST_F(GroupsDialog, NothingReachesTheTableWhenTheConfigurationIsCancelled)
 {
     const std::vector<int> stored = selectedInTable();
     openBoth();
-    groups().btnAll->click();
-    click(config().btnCancel);
+    controls(groups()).btnAll()->click();
+    click(controls(config()).btnCancel());
     EXPECT_EQ(selectedInTable(), stored);
     EXPECT_FALSE(groups().isVisible());
 
@@ -253,7 +260,7 @@ TEST_F(GroupsDialog, NothingReachesTheTableWhenTheConfigurationIsCancelled)
     openConfig();
     state->elements[1].Selected = !state->elements[1].Selected;
     const std::vector<int> grid = pressedElements();
-    click(config().btnOK);
+    click(controls(config()).btnOK());
     EXPECT_EQ(selectedInTable(), grid);
 }
 
@@ -261,7 +268,7 @@ TEST_F(GroupsDialog, HelpKeyOpensTheGroupsPage)
 {
     documents.opened.clear();
     openBoth();
-    QTest::keyClick(groups().chkBox, Qt::Key_F1);
+    QTest::keyClick(controls(groups()).chkBox(), Qt::Key_F1);
     ASSERT_EQ(documents.opened.size(), 1);
     EXPECT_EQ(documents.opened.first(), appDir() + QStringLiteral("help/groups.htm"));
 }

@@ -11,6 +11,7 @@
 #include "ResultsModel.h"
 #include "SlowPicture.h"
 #include "StatusPanels.h"
+#include "WindowControls.h"
 #include "dxfCheckBox.h"
 #include "dxfColorButton.h"
 
@@ -66,8 +67,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    void chooseQuestionType(QuestionType type) { click(window->radQnType->button(static_cast<int>(type))); }
-    void chooseTest(TestType type) { click(window->radTest->button(static_cast<int>(type))); }
+    void chooseQuestionType(QuestionType type)
+    {
+        click(controls(*window).radQnType()->button(static_cast<int>(type)));
+    }
+    void chooseTest(TestType type) { click(controls(*window).radTest()->button(static_cast<int>(type))); }
     static void click(QWidget *widget)
     {
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, widget->height() / 2));
@@ -78,8 +82,8 @@ protected:
 
     void typeAnswer(const QString &text)
     {
-        QTest::keyClicks(window->txtResponse, text);
-        QTest::keyClick(window->txtResponse, Qt::Key_Return);
+        QTest::keyClicks(controls(*window).txtResponse(), text);
+        QTest::keyClick(controls(*window).txtResponse(), Qt::Key_Return);
     }
 
     void pickFromList(QComboBox *list, const QString &entry)
@@ -95,7 +99,7 @@ protected:
 
     TdxfCheckBox *boxWith(const QString &caption, bool wanted = true) const
     {
-        for (TdxfCheckBox *box : window->chkChoices) {
+        for (TdxfCheckBox *box : controls(*window).chkChoices()) {
             if ((box->caption() == caption) == wanted)
                 return box;
         }
@@ -134,29 +138,32 @@ TEST_F(MainWindow, OpensWithTheLayoutAndColoursOfItsDesign)
 {
     EXPECT_EQ(window->size(), QSize(518, 349));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Element Zembrel Plus"));
-    EXPECT_EQ(window->pnlTop->geometry(), QRect(0, 0, 518, 41));
-    EXPECT_EQ(window->pnlBottom->geometry(), QRect(0, 300, 518, 30));
-    EXPECT_EQ(window->sBar->geometry(), QRect(0, 330, 518, 19));
+    EXPECT_EQ(controls(*window).pnlTop()->geometry(), QRect(0, 0, 518, 41));
+    EXPECT_EQ(controls(*window).pnlBottom()->geometry(), QRect(0, 300, 518, 30));
+    EXPECT_EQ(controls(*window).sBar()->geometry(), QRect(0, 330, 518, 19));
     // Centred on the outer width, frame included.
-    EXPECT_EQ(window->pnlMain->geometry(), QRect((window->frameGeometry().width() - 428) / 2, 62, 428, 217));
-    EXPECT_EQ(window->Panel1->geometry(), QRect(398, 0, 120, 30));
-    EXPECT_EQ(window->btnNext->geometry(), QRect(0, 1, 120, 28));
-    EXPECT_EQ(window->lblQnElement->geometry().right() + 1, 166);
+    EXPECT_EQ(controls(*window).pnlMain()->geometry(),
+        QRect((window->frameGeometry().width() - 428) / 2, 62, 428, 217));
+    EXPECT_EQ(controls(*window).Panel1()->geometry(), QRect(398, 0, 120, 30));
+    EXPECT_EQ(controls(*window).btnNext()->geometry(), QRect(0, 1, 120, 28));
+    EXPECT_EQ(controls(*window).lblQnElement()->geometry().right() + 1, 166);
 
-    EXPECT_EQ(window->radTest->itemIndex(), 1) << "Symbols";
-    EXPECT_EQ(window->radQnType->itemIndex(), 1) << "Drop Down";
-    EXPECT_TRUE(window->cboESymbol->isVisible());
-    EXPECT_FALSE(window->cboEName->isVisible());
-    EXPECT_TRUE(window->txtResponse == nullptr || !window->txtResponse->isVisible());
-    EXPECT_TRUE(window->grpChoices == nullptr || !window->grpChoices->isVisible());
-    EXPECT_TRUE(window->LV == nullptr || !window->LV->isVisible());
-    EXPECT_EQ(window->cboESymbol->currentIndex(), -1) << "a drop-down question opens with no entry chosen";
-    EXPECT_EQ(window->cboESymbol->count(), 33);
-    EXPECT_EQ(window->sBar->text(0), QStringLiteral("None attempted"));
-    EXPECT_EQ(window->sBar->text(1), QStringLiteral("Score"));
-    EXPECT_EQ(window->lblQn->text(), QStringLiteral("Select the symbol of the element"));
-    EXPECT_EQ(window->lblQnElement->text(), shown());
-    EXPECT_TRUE(window->cboESymbol->hasFocus()) << "a question puts the focus on its answer control";
+    EXPECT_EQ(controls(*window).radTest()->itemIndex(), 1) << "Symbols";
+    EXPECT_EQ(controls(*window).radQnType()->itemIndex(), 1) << "Drop Down";
+    EXPECT_TRUE(controls(*window).cboESymbol()->isVisible());
+    EXPECT_FALSE(controls(*window).cboEName()->isVisible());
+    EXPECT_TRUE(controls(*window).txtResponse() == nullptr || !controls(*window).txtResponse()->isVisible());
+    EXPECT_TRUE(controls(*window).grpChoices() == nullptr || !controls(*window).grpChoices()->isVisible());
+    EXPECT_TRUE(controls(*window).LV() == nullptr || !controls(*window).LV()->isVisible());
+    EXPECT_EQ(controls(*window).cboESymbol()->currentIndex(), -1)
+        << "a drop-down question opens with no entry chosen";
+    EXPECT_EQ(controls(*window).cboESymbol()->count(), 33);
+    EXPECT_EQ(controls(*window).sBar()->text(0), QStringLiteral("None attempted"));
+    EXPECT_EQ(controls(*window).sBar()->text(1), QStringLiteral("Score"));
+    EXPECT_EQ(controls(*window).lblQn()->text(), QStringLiteral("Select the symbol of the element"));
+    EXPECT_EQ(controls(*window).lblQnElement()->text(), shown());
+    EXPECT_TRUE(controls(*window).cboESymbol()->hasFocus())
+        << "a question puts the focus on its answer control";
 
     const QImage picture = window->grab().toImage();
     EXPECT_EQ(picture.pixelColor(3, 50), Green) << "the window around the question panel";
@@ -177,47 +184,48 @@ TEST_F(MainWindow, KeepsTheQuestionPanelCentredWhenEnlarged)
 {
     window->resize(800, 600);
     QTest::qWait(1);
-    EXPECT_EQ(window->pnlBottom->y(), 600 - 19 - 30);
-    EXPECT_EQ(window->pnlMain->x(), (window->frameGeometry().width() - 428) / 2);
-    EXPECT_EQ(window->pnlMain->y(), (41 + 551 - 217) / 2);
+    EXPECT_EQ(controls(*window).pnlBottom()->y(), 600 - 19 - 30);
+    EXPECT_EQ(controls(*window).pnlMain()->x(), (window->frameGeometry().width() - 428) / 2);
+    EXPECT_EQ(controls(*window).pnlMain()->y(), (41 + 551 - 217) / 2);
 }
 
 TEST_F(MainWindow, TextBoxPracticeJudgesCountsAndScores)
 {
     chooseTest(TestType::Names);
     chooseQuestionType(QuestionType::TextBox);
-    EXPECT_TRUE(window->txtResponse->isVisible());
-    EXPECT_TRUE(window->txtResponse->hasFocus());
-    EXPECT_EQ(window->lblQn->text(), QStringLiteral("Type in the name of the element and Press Enter"));
+    EXPECT_TRUE(controls(*window).txtResponse()->isVisible());
+    EXPECT_TRUE(controls(*window).txtResponse()->hasFocus());
+    EXPECT_EQ(
+        controls(*window).lblQn()->text(), QStringLiteral("Type in the name of the element and Press Enter"));
 
-    QTest::keyClick(window->txtResponse, Qt::Key_Return);
+    QTest::keyClick(controls(*window).txtResponse(), Qt::Key_Return);
     EXPECT_EQ(state->counters.Attempted, 0) << "Enter in an empty box counts nothing";
-    EXPECT_TRUE(window->txtResponse->isEnabled());
+    EXPECT_TRUE(controls(*window).txtResponse()->isEnabled());
 
     typeAnswer(answer().toUpper());
     EXPECT_EQ(state->counters.Attempted, 1);
     EXPECT_EQ(state->counters.Correct, 1);
     EXPECT_EQ(state->counters.Score, 165);
-    EXPECT_FALSE(window->txtResponse->isEnabled());
-    EXPECT_TRUE(window->imgTick->isVisible());
-    EXPECT_FALSE(window->imgCross->isVisible());
-    EXPECT_EQ(window->lblAnswer->text(), answer());
-    EXPECT_EQ(window->sBar->text(0), QStringLiteral("1 / 1 = 100%"));
-    EXPECT_EQ(window->sBar->text(1), QStringLiteral("Score: 165"));
-    EXPECT_TRUE(window->btnNext->hasFocus());
+    EXPECT_FALSE(controls(*window).txtResponse()->isEnabled());
+    EXPECT_TRUE(controls(*window).imgTick()->isVisible());
+    EXPECT_FALSE(controls(*window).imgCross()->isVisible());
+    EXPECT_EQ(controls(*window).lblAnswer()->text(), answer());
+    EXPECT_EQ(controls(*window).sBar()->text(0), QStringLiteral("1 / 1 = 100%"));
+    EXPECT_EQ(controls(*window).sBar()->text(1), QStringLiteral("Score: 165"));
+    EXPECT_TRUE(controls(*window).btnNext()->hasFocus());
 
-    QTest::keyClick(window->btnNext, Qt::Key_Return);
-    EXPECT_TRUE(window->txtResponse->isEnabled());
-    EXPECT_TRUE(window->txtResponse->hasFocus());
-    EXPECT_FALSE(window->lblAnswer->isVisible());
+    QTest::keyClick(controls(*window).btnNext(), Qt::Key_Return);
+    EXPECT_TRUE(controls(*window).txtResponse()->isEnabled());
+    EXPECT_TRUE(controls(*window).txtResponse()->hasFocus());
+    EXPECT_FALSE(controls(*window).lblAnswer()->isVisible());
     const QString right = answer();
     typeAnswer(right + QLatin1Char(' '));
     EXPECT_EQ(state->counters.Attempted, 2);
     EXPECT_EQ(state->counters.Correct, 1) << "a trailing blank makes the answer wrong";
-    EXPECT_TRUE(window->imgCross->isVisible());
-    EXPECT_FALSE(window->imgTick->isVisible());
-    EXPECT_EQ(window->imgCross->statusTip(), QStringLiteral("The answer is ") + right);
-    EXPECT_EQ(window->sBar->text(0), QStringLiteral("1 / 2 = 50%"));
+    EXPECT_TRUE(controls(*window).imgCross()->isVisible());
+    EXPECT_FALSE(controls(*window).imgTick()->isVisible());
+    EXPECT_EQ(controls(*window).imgCross()->statusTip(), QStringLiteral("The answer is ") + right);
+    EXPECT_EQ(controls(*window).sBar()->text(0), QStringLiteral("1 / 2 = 50%"));
 }
 
 TEST_F(MainWindow, TypedSymbolInTheWrongCaseIsExplainedAndCountedWrong)
@@ -236,27 +244,28 @@ TEST_F(MainWindow, TypedSymbolInTheWrongCaseIsExplainedAndCountedWrong)
                        "second letter it is always lowercase."));
     EXPECT_EQ(state->counters.Attempted, 1);
     EXPECT_EQ(state->counters.Correct, 0);
-    EXPECT_TRUE(window->imgCross->isVisible());
+    EXPECT_TRUE(controls(*window).imgCross()->isVisible());
 }
 
 TEST_F(MainWindow, DropDownPracticeTakesThePickedEntry)
 {
     chooseTest(TestType::Names);
     chooseQuestionType(QuestionType::DropDown);
-    ASSERT_TRUE(window->cboEName->isVisible());
-    EXPECT_EQ(window->cboEName->currentIndex(), -1);
-    pickFromList(window->cboEName, answer());
+    ASSERT_TRUE(controls(*window).cboEName()->isVisible());
+    EXPECT_EQ(controls(*window).cboEName()->currentIndex(), -1);
+    pickFromList(controls(*window).cboEName(), answer());
     EXPECT_EQ(state->counters.Correct, 1);
     EXPECT_EQ(state->counters.Score, 33 * 3);
-    EXPECT_FALSE(window->cboEName->isEnabled());
+    EXPECT_FALSE(controls(*window).cboEName()->isEnabled());
 
-    QTest::keyClick(window->btnNext, Qt::Key_Return);
-    EXPECT_TRUE(window->cboEName->isEnabled());
-    const QString wrong = window->cboEName->itemText(window->cboEName->itemText(0) == answer() ? 1 : 0);
-    pickFromList(window->cboEName, wrong);
+    QTest::keyClick(controls(*window).btnNext(), Qt::Key_Return);
+    EXPECT_TRUE(controls(*window).cboEName()->isEnabled());
+    const QString wrong =
+        controls(*window).cboEName()->itemText(controls(*window).cboEName()->itemText(0) == answer() ? 1 : 0);
+    pickFromList(controls(*window).cboEName(), wrong);
     EXPECT_EQ(state->counters.Attempted, 2);
     EXPECT_EQ(state->counters.Correct, 1);
-    EXPECT_TRUE(window->imgCross->isVisible());
+    EXPECT_TRUE(controls(*window).imgCross()->isVisible());
 }
 
 // Whatever moves over a closed list only moves its highlight: the answer is
@@ -281,14 +290,14 @@ TEST_F(MainWindow, ListAnswersMatchCorrectedNamesOutsideAscii)
         return QStringLiteral("\u0160\u00E9l") + QString::fromLatin1(bytes.substr(3).c_str());
     };
     const QString right = listed();
-    ASSERT_NE(window->cboEName->findText(right), -1) << "the list shows the name in Windows-1252";
-    pickFromList(window->cboEName, right);
+    ASSERT_NE(controls(*window).cboEName()->findText(right), -1) << "the list shows the name in Windows-1252";
+    pickFromList(controls(*window).cboEName(), right);
     EXPECT_EQ(state->counters.Correct, 1);
 
-    QTest::keyClick(window->btnNext, Qt::Key_Return);
+    QTest::keyClick(controls(*window).btnNext(), Qt::Key_Return);
     const QString answer = listed();
-    pickFromList(
-        window->cboEName, window->cboEName->itemText(window->cboEName->itemText(0) == answer ? 1 : 0));
+    pickFromList(controls(*window).cboEName(),
+        controls(*window).cboEName()->itemText(controls(*window).cboEName()->itemText(0) == answer ? 1 : 0));
     EXPECT_EQ(state->counters.Attempted, 2);
     EXPECT_EQ(state->counters.Correct, 1);
 }
@@ -297,7 +306,7 @@ TEST_F(MainWindow, ClosedDropDownListAnswersNothing)
 {
     chooseTest(TestType::Symbols);
     chooseQuestionType(QuestionType::DropDown);
-    QComboBox *list = window->cboESymbol;
+    QComboBox *list = controls(*window).cboESymbol();
     ASSERT_TRUE(list->isVisible());
     const auto expectUnanswered = [&](const char *what) {
         EXPECT_EQ(state->counters.Attempted, 0) << what;
@@ -305,7 +314,7 @@ TEST_F(MainWindow, ClosedDropDownListAnswersNothing)
         EXPECT_EQ(list->currentIndex(), -1) << what;
     };
 
-    window->btnNext->setFocus();
+    controls(*window).btnNext()->setFocus();
     for (const int delta : {-120, 120}) {
         QWheelEvent wheel(QPointF(10, 10), list->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, delta),
             Qt::NoButton, {}, Qt::NoScrollPhase, false);
@@ -341,10 +350,10 @@ TEST_F(MainWindow, MultichoicePracticeAnswersAtTheMousePress)
 {
     chooseTest(TestType::Symbols);
     chooseQuestionType(QuestionType::Multichoice);
-    ASSERT_TRUE(window->grpChoices->isVisible());
-    EXPECT_EQ(window->lblQn->text(), QStringLiteral("Click the symbol of the element"));
+    ASSERT_TRUE(controls(*window).grpChoices()->isVisible());
+    EXPECT_EQ(controls(*window).lblQn()->text(), QStringLiteral("Click the symbol of the element"));
     QStringList captions;
-    for (TdxfCheckBox *box : window->chkChoices)
+    for (TdxfCheckBox *box : controls(*window).chkChoices())
         captions << box->caption();
     EXPECT_EQ(QSet<QString>(captions.begin(), captions.end()).size(), 5);
     EXPECT_EQ(captions.count(answer()), 1);
@@ -352,116 +361,119 @@ TEST_F(MainWindow, MultichoicePracticeAnswersAtTheMousePress)
     pressBox(boxWith(answer()), Qt::RightButton);
     EXPECT_EQ(state->counters.Correct, 1) << "any mouse button answers";
     EXPECT_EQ(state->counters.Score, 33 * 1);
-    EXPECT_FALSE(window->grpChoices->isEnabled());
+    EXPECT_FALSE(controls(*window).grpChoices()->isEnabled());
     pressBox(boxWith(answer(), false), Qt::LeftButton);
     EXPECT_EQ(state->counters.Attempted, 1) << "a question takes one answer";
 
-    QTest::keyClick(window->btnNext, Qt::Key_Return);
-    click(window->chkTricky);
-    ASSERT_TRUE(window->chkTricky->isChecked());
+    QTest::keyClick(controls(*window).btnNext(), Qt::Key_Return);
+    click(controls(*window).chkTricky());
+    ASSERT_TRUE(controls(*window).chkTricky()->isChecked());
     pressBox(boxWith(answer()), Qt::LeftButton);
     EXPECT_EQ(state->counters.Score, 33 * 1 + 33 * 2) << "Tricky is read when the answer is given";
 
-    QTest::keyClick(window->btnNext, Qt::Key_Return);
+    QTest::keyClick(controls(*window).btnNext(), Qt::Key_Return);
     pressBox(boxWith(answer(), false), Qt::LeftButton);
     EXPECT_EQ(state->counters.Attempted, 3);
     EXPECT_EQ(state->counters.Correct, 2);
-    EXPECT_TRUE(window->imgCross->isVisible());
+    EXPECT_TRUE(controls(*window).imgCross()->isVisible());
 }
 
 TEST_F(MainWindow, SpaceTicksAFocusedBoxWithoutAnsweringAndDigitsAnswer)
 {
     chooseQuestionType(QuestionType::Multichoice);
-    TdxfCheckBox *first = window->chkChoices[0];
+    TdxfCheckBox *first = controls(*window).chkChoices()[0];
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Space);
     EXPECT_TRUE(first->isChecked());
     EXPECT_EQ(state->counters.Attempted, 0);
 
+    const auto boxes = controls(*window).chkChoices();
     const int rightBox =
-        static_cast<int>(std::find(window->chkChoices.begin(), window->chkChoices.end(), boxWith(answer())) -
-            window->chkChoices.begin());
+        static_cast<int>(std::find(boxes.begin(), boxes.end(), boxWith(answer())) - boxes.begin());
     QTest::keyClick(first, static_cast<Qt::Key>(Qt::Key_1 + rightBox));
     EXPECT_EQ(state->counters.Correct, 1);
 }
 
 TEST_F(MainWindow, ResultsViewIsMadeOnceInItsPlaceBetweenTheBarsAndTabOrder)
 {
-    click(window->btnResults);
-    QTableView *view = window->LV;
+    click(controls(*window).btnResults());
+    QTableView *view = controls(*window).LV();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->geometry(), QRect(0, 41, window->width(), window->pnlBottom->y() - 41));
+    EXPECT_EQ(view->geometry(), QRect(0, 41, window->width(), controls(*window).pnlBottom()->y() - 41));
     QApplication::setActiveWindow(window.get());
-    window->btnInfo->setFocus();
-    QTest::keyClick(window->btnInfo, Qt::Key_Tab);
+    controls(*window).btnInfo()->setFocus();
+    QTest::keyClick(controls(*window).btnInfo(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), view) << "the results follow the About button";
 
-    click(window->btnResults);
-    click(window->btnResults);
-    EXPECT_EQ(window->LV, view);
+    click(controls(*window).btnResults());
+    click(controls(*window).btnResults());
+    EXPECT_EQ(controls(*window).LV(), view);
     window->resize(window->width() + 40, window->height() + 30);
-    EXPECT_EQ(view->geometry(), QRect(0, 41, window->width(), window->pnlBottom->y() - 41));
+    EXPECT_EQ(view->geometry(), QRect(0, 41, window->width(), controls(*window).pnlBottom()->y() - 41));
 }
 
 TEST_F(MainWindow, EnterOutsideTheTextBoxAsksTheNextQuestionEvenFromTheResults)
 {
     chooseQuestionType(QuestionType::DropDown);
     const int before = state->engine().LastElement();
-    click(window->btnResults);
-    EXPECT_TRUE(window->LV->isVisible());
-    EXPECT_FALSE(window->pnlMain->isVisible());
-    window->LV->setFocus();
-    QTest::keyClick(window->LV, Qt::Key_Return);
-    EXPECT_FALSE(window->LV->isVisible());
-    EXPECT_TRUE(window->pnlMain->isVisible());
-    EXPECT_FALSE(window->btnResults->isChecked());
+    click(controls(*window).btnResults());
+    EXPECT_TRUE(controls(*window).LV()->isVisible());
+    EXPECT_FALSE(controls(*window).pnlMain()->isVisible());
+    controls(*window).LV()->setFocus();
+    QTest::keyClick(controls(*window).LV(), Qt::Key_Return);
+    EXPECT_FALSE(controls(*window).LV()->isVisible());
+    EXPECT_TRUE(controls(*window).pnlMain()->isVisible());
+    EXPECT_FALSE(controls(*window).btnResults()->isChecked());
     EXPECT_NE(state->engine().LastElement(), before);
     EXPECT_EQ(state->counters.Attempted, 0) << "a dropped question is not counted";
 }
 
 TEST_F(MainWindow, RightAnswerFlashesUntilTheNextQuestion)
 {
-    window->trkFlash->setValue(100);
-    EXPECT_EQ(window->tmrFlash->interval(), 100);
-    EXPECT_EQ(window->trkFlash->statusTip().right(8),
+    controls(*window).trkFlash()->setValue(100);
+    EXPECT_EQ(controls(*window).tmrFlash()->interval(), 100);
+    EXPECT_EQ(controls(*window).trkFlash()->statusTip().right(8),
         QStringLiteral("0.10 s").prepend(QStringLiteral("l: ")).right(8));
     chooseTest(TestType::Names);
     chooseQuestionType(QuestionType::DropDown);
-    pickFromList(window->cboEName, answer());
-    EXPECT_TRUE(window->tmrFlash->isActive());
+    pickFromList(controls(*window).cboEName(), answer());
+    EXPECT_TRUE(controls(*window).tmrFlash()->isActive());
 
     QTest::qWait(150);
-    EXPECT_EQ(window->cboEName->isVisible(), window->lblAnswer->isVisible()) << "they blink together";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->lblAnswer->isVisible(); }, 1000));
-    click(window->chkFlash);
-    EXPECT_FALSE(window->chkFlash->isChecked());
-    EXPECT_FALSE(window->tmrFlash->isActive());
-    EXPECT_TRUE(window->lblAnswer->isVisible()) << "unchecking mid-flash leaves both visible";
-    EXPECT_TRUE(window->cboEName->isVisible());
+    EXPECT_EQ(controls(*window).cboEName()->isVisible(), controls(*window).lblAnswer()->isVisible())
+        << "they blink together";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !controls(*window).lblAnswer()->isVisible(); }, 1000));
+    click(controls(*window).chkFlash());
+    EXPECT_FALSE(controls(*window).chkFlash()->isChecked());
+    EXPECT_FALSE(controls(*window).tmrFlash()->isActive());
+    EXPECT_TRUE(controls(*window).lblAnswer()->isVisible()) << "unchecking mid-flash leaves both visible";
+    EXPECT_TRUE(controls(*window).cboEName()->isVisible());
 
-    click(window->chkFlash);
-    EXPECT_TRUE(window->tmrFlash->isActive()) << "checking again resumes the flashing";
-    QTest::keyClick(window->btnNext, Qt::Key_Return);
-    EXPECT_FALSE(window->tmrFlash->isActive());
-    EXPECT_TRUE(window->cboEName->isVisible());
-    EXPECT_FALSE(window->lblAnswer->isVisible());
+    click(controls(*window).chkFlash());
+    EXPECT_TRUE(controls(*window).tmrFlash()->isActive()) << "checking again resumes the flashing";
+    QTest::keyClick(controls(*window).btnNext(), Qt::Key_Return);
+    EXPECT_FALSE(controls(*window).tmrFlash()->isActive());
+    EXPECT_TRUE(controls(*window).cboEName()->isVisible());
+    EXPECT_FALSE(controls(*window).lblAnswer()->isVisible());
 }
 
 TEST_F(MainWindow, HintsAreReadInTheStatusBar)
 {
-    QTest::mouseMove(window->chkTricky, QPoint(5, 5));
+    QTest::mouseMove(controls(*window).chkTricky(), QPoint(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return controls(*window).sBar()->text(2) == QStringLiteral("Make the multichoice questions harder");
+    }));
+    QTest::mouseMove(controls(*window).btnNext(), QPoint(60, 14));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return window->sBar->text(2) == QStringLiteral("Make the multichoice questions harder"); }));
-    QTest::mouseMove(window->btnNext, QPoint(60, 14));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->sBar->text(2) == QStringLiteral("Next Question"); }));
-    EXPECT_TRUE(window->btnNext->toolTip().isEmpty());
+        [&] { return controls(*window).sBar()->text(2) == QStringLiteral("Next Question"); }));
+    EXPECT_TRUE(controls(*window).btnNext()->toolTip().isEmpty());
 }
 
 TEST_F(MainWindow, HelpKeyAndHelpButtonOpenTheMainPage)
 {
     documents.opened.clear();
-    QTest::keyClick(window->btnNext, Qt::Key_F1);
-    click(window->btnHelp);
+    QTest::keyClick(controls(*window).btnNext(), Qt::Key_F1);
+    click(controls(*window).btnHelp());
     ASSERT_EQ(documents.opened.size(), 2);
     for (const QString &page : documents.opened)
         EXPECT_EQ(page, appDir() + QStringLiteral("help/help.htm"));
@@ -476,7 +488,7 @@ TEST_F(MainWindow, InformationButtonShowsAFreshModalAboutBox)
         EXPECT_TRUE(modal->isModal());
         QTest::keyClick(modal, Qt::Key_F1);
     });
-    click(window->btnInfo);
+    click(controls(*window).btnInfo());
     EXPECT_EQ(watcher.seen(), 1);
     EXPECT_EQ(title, QStringLiteral("About..."));
     EXPECT_TRUE(documents.opened.isEmpty()) << "the about box has no help page";
@@ -539,7 +551,7 @@ TEST_F(MainWindow, NextButtonTakesAStoredDesktopColourByItsLowBytes)
     // coloured button takes the value's low bytes as they are.
     writeBeside(QStringLiteral("zembrel.ini"), "[Color]\r\nForm=-2147483633\r\n");
     makeWindow();
-    EXPECT_EQ(window->btnNext->color(), QColor(0x0F, 0x00, 0x00));
+    EXPECT_EQ(controls(*window).btnNext()->color(), QColor(0x0F, 0x00, 0x00));
     EXPECT_EQ(window->grab().toImage().pixelColor(200, 305), QApplication::palette().color(QPalette::Button));
 }
 
@@ -548,12 +560,12 @@ TEST_F(MainWindow, SpaceOnTheNextButtonAfterAnAnswerAsksTheNextQuestion)
     chooseQuestionType(QuestionType::Multichoice);
     QApplication::setActiveWindow(window.get());
     pressBox(boxWith(answer()));
-    ASSERT_TRUE(window->btnNext->hasFocus());
-    ASSERT_FALSE(window->grpChoices->isEnabled());
+    ASSERT_TRUE(controls(*window).btnNext()->hasFocus());
+    ASSERT_FALSE(controls(*window).grpChoices()->isEnabled());
 
-    QTest::keyClick(window->btnNext, Qt::Key_Space);
+    QTest::keyClick(controls(*window).btnNext(), Qt::Key_Space);
 
-    EXPECT_TRUE(window->grpChoices->isEnabled()) << "a fresh question";
+    EXPECT_TRUE(controls(*window).grpChoices()->isEnabled()) << "a fresh question";
     EXPECT_EQ(state->counters.Attempted, 1);
 }
 
@@ -633,14 +645,15 @@ TEST_F(MainWindow, OpenedOnTextBoxQuestionsTheBoxTakesTheKeysAndItsPlaceInTheTab
 {
     writeBeside(QStringLiteral("zembrel.ini"), "[Options]\r\nQn Type=0\r\n");
     makeWindow();
-    ASSERT_NE(window->txtResponse, nullptr);
-    EXPECT_TRUE(window->txtResponse->isVisible());
-    EXPECT_EQ(window->txtResponse->geometry(), QRect(182, 96, 105, 24));
-    EXPECT_EQ(window->txtResponse->font(), window->pnlMain->font());
+    ASSERT_NE(controls(*window).txtResponse(), nullptr);
+    EXPECT_TRUE(controls(*window).txtResponse()->isVisible());
+    EXPECT_EQ(controls(*window).txtResponse()->geometry(), QRect(182, 96, 105, 24));
+    EXPECT_EQ(controls(*window).txtResponse()->font(), controls(*window).pnlMain()->font());
     QApplication::setActiveWindow(window.get());
-    EXPECT_TRUE(window->txtResponse->hasFocus());
-    QTest::keyClick(window->txtResponse, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window->chkFlash) << "the option bar follows the answer";
+    EXPECT_TRUE(controls(*window).txtResponse()->hasFocus());
+    QTest::keyClick(controls(*window).txtResponse(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), controls(*window).chkFlash())
+        << "the option bar follows the answer";
 }
 
 TEST_F(MainWindow, AnswerControlsMadeInEitherOrderKeepOneTabOrder)
@@ -652,13 +665,15 @@ TEST_F(MainWindow, AnswerControlsMadeInEitherOrderKeepOneTabOrder)
         for (QuestionType type : order)
             chooseQuestionType(type);
         QList<QWidget *> chain;
-        for (QWidget *widget = window->cboEName; chain.size() < 9; widget = widget->nextInFocusChain()) {
+        for (QWidget *widget = controls(*window).cboEName(); chain.size() < 9;
+             widget = widget->nextInFocusChain()) {
             if (widget->focusPolicy() & Qt::TabFocus)
                 chain.append(widget);
         }
-        const QList<QWidget *> expected {window->cboEName, window->cboESymbol, window->chkChoices[0],
-            window->chkChoices[1], window->chkChoices[2], window->chkChoices[3], window->chkChoices[4],
-            window->txtResponse, window->chkFlash};
+        const QList<QWidget *> expected {controls(*window).cboEName(), controls(*window).cboESymbol(),
+            controls(*window).chkChoices()[0], controls(*window).chkChoices()[1],
+            controls(*window).chkChoices()[2], controls(*window).chkChoices()[3],
+            controls(*window).chkChoices()[4], controls(*window).txtResponse(), controls(*window).chkFlash()};
         EXPECT_EQ(chain, expected) << "text box first: " << (order[0] == QuestionType::TextBox);
     }
 }
@@ -676,7 +691,7 @@ TEST_F(MainWindow, AnUnusableSelectionIsReplacedByTheDefaultOnceWithAMessage)
         QStringLiteral("The elements chosen for the questions were too few to ask "
                        "them, so the default elements are chosen again."));
     EXPECT_EQ(state->elements.selectedCount(), 33);
-    EXPECT_EQ(window->cboESymbol->count(), 33);
+    EXPECT_EQ(controls(*window).cboESymbol()->count(), 33);
     EXPECT_TRUE(state->engine().hasQuestion());
 }
 
@@ -696,7 +711,7 @@ TEST_F(MainWindow, NamesMadeAlikeAreToldAsTheCauseAndQuestionsMoveToAList)
     EXPECT_EQ(watcher.lastText(),
         QStringLiteral("The names or symbols of the elements chosen for the questions are too alike for five "
                        "different choices, so the questions are asked with a drop-down list."));
-    EXPECT_EQ(window->radQnType->itemIndex(), static_cast<int>(QuestionType::DropDown));
+    EXPECT_EQ(controls(*window).radQnType()->itemIndex(), static_cast<int>(QuestionType::DropDown));
     EXPECT_EQ(state->elements.selectedCount(), 33);
 }
 
@@ -705,10 +720,12 @@ TEST_F(MainWindow, NamesMadeAlikeAreToldAsTheCauseAndQuestionsMoveToAList)
 TEST_F(MainWindow, TabWalksEveryControlInTheOrderOfTheDesign)
 {
     QApplication::setActiveWindow(window.get());
-    window->cboESymbol->setFocus();
-    const QList<QWidget *> expected {window->chkFlash, window->trkFlash, window->btnNext, window->chkTricky,
-        window->btnResults, window->btnConfig, window->btnHelp, window->btnInfo, window->radTest->button(1),
-        window->radQnType->button(1), window->cboESymbol};
+    controls(*window).cboESymbol()->setFocus();
+    const QList<QWidget *> expected {controls(*window).chkFlash(), controls(*window).trkFlash(),
+        controls(*window).btnNext(), controls(*window).chkTricky(), controls(*window).btnResults(),
+        controls(*window).btnConfig(), controls(*window).btnHelp(), controls(*window).btnInfo(),
+        controls(*window).radTest()->button(1), controls(*window).radQnType()->button(1),
+        controls(*window).cboESymbol()};
     QList<QWidget *> walked;
     for (int step = 0; step < expected.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -721,33 +738,34 @@ TEST_F(MainWindow, TabWalksEveryControlInTheOrderOfTheDesign)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         back.prepend(QApplication::focusWidget());
     }
-    EXPECT_EQ(back, QList<QWidget *> {window->cboESymbol} + expected.first(expected.size() - 1))
+    EXPECT_EQ(back, QList<QWidget *> {controls(*window).cboESymbol()} + expected.first(expected.size() - 1))
         << "Shift+Tab walks the same way back";
 }
 
 TEST_F(MainWindow, OnlyAChangeOfTestOrQuestionTypeAsksANewQuestion)
 {
-    pickFromList(window->cboESymbol, answer());
-    ASSERT_TRUE(window->lblAnswer->isVisible());
-    click(window->radQnType->button(1));
-    click(window->radTest->button(1));
-    EXPECT_TRUE(window->lblAnswer->isVisible()) << "clicking the marked items keeps the answered question";
+    pickFromList(controls(*window).cboESymbol(), answer());
+    ASSERT_TRUE(controls(*window).lblAnswer()->isVisible());
+    click(controls(*window).radQnType()->button(1));
+    click(controls(*window).radTest()->button(1));
+    EXPECT_TRUE(controls(*window).lblAnswer()->isVisible())
+        << "clicking the marked items keeps the answered question";
 
     QApplication::setActiveWindow(window.get());
-    window->radQnType->button(1)->setFocus();
-    QTest::keyClick(window->radQnType->button(1), Qt::Key_Right);
-    EXPECT_EQ(window->radQnType->itemIndex(), 2) << "an arrow key marks the next item";
-    EXPECT_FALSE(window->lblAnswer->isVisible()) << "and asks a new question";
-    EXPECT_TRUE(window->grpChoices->isVisible());
+    controls(*window).radQnType()->button(1)->setFocus();
+    QTest::keyClick(controls(*window).radQnType()->button(1), Qt::Key_Right);
+    EXPECT_EQ(controls(*window).radQnType()->itemIndex(), 2) << "an arrow key marks the next item";
+    EXPECT_FALSE(controls(*window).lblAnswer()->isVisible()) << "and asks a new question";
+    EXPECT_TRUE(controls(*window).grpChoices()->isVisible());
 }
 
 TEST_F(MainWindow, HelpKeyInAnOpenListOpensTheMainPage)
 {
     QApplication::setActiveWindow(window.get());
     documents.opened.clear();
-    window->cboESymbol->showPopup();
-    ASSERT_TRUE(window->cboESymbol->view()->isVisible());
-    QTest::keyClick(window->cboESymbol->view(), Qt::Key_F1);
+    controls(*window).cboESymbol()->showPopup();
+    ASSERT_TRUE(controls(*window).cboESymbol()->view()->isVisible());
+    QTest::keyClick(controls(*window).cboESymbol()->view(), Qt::Key_F1);
     ASSERT_EQ(documents.opened.size(), 1);
     EXPECT_EQ(documents.opened[0], appDir() + QStringLiteral("help/help.htm"));
 }
@@ -755,7 +773,7 @@ TEST_F(MainWindow, HelpKeyInAnOpenListOpensTheMainPage)
 // Down and Page Down move the thumb to larger values, Up and Page Up back.
 TEST_F(MainWindow, FlashTrackBarKeysMoveAsOnTheLearnersDesktop)
 {
-    QSlider *bar = window->trkFlash;
+    QSlider *bar = controls(*window).trkFlash();
     ASSERT_EQ(bar->value(), 300);
     const struct
     {
@@ -781,19 +799,19 @@ TEST_F(MainWindow, ControlsShowThePreferencesAndTheLearnerChangesThem)
     preferences.setFlashInterval(550);
     preferences.setTricky(true);
     preferences.setColours(255, 16711680); // red, blue
-    EXPECT_EQ(window->radTest->itemIndex(), 0);
-    EXPECT_EQ(window->radQnType->itemIndex(), 2);
-    EXPECT_FALSE(window->chkFlash->isChecked());
-    EXPECT_EQ(window->trkFlash->value(), 550);
-    EXPECT_TRUE(window->chkTricky->isChecked());
-    EXPECT_EQ(window->pnlBottom->palette().color(QPalette::Window), QColor(Qt::red));
-    EXPECT_EQ(window->btnNext->color(), QColor(Qt::red));
+    EXPECT_EQ(controls(*window).radTest()->itemIndex(), 0);
+    EXPECT_EQ(controls(*window).radQnType()->itemIndex(), 2);
+    EXPECT_FALSE(controls(*window).chkFlash()->isChecked());
+    EXPECT_EQ(controls(*window).trkFlash()->value(), 550);
+    EXPECT_TRUE(controls(*window).chkTricky()->isChecked());
+    EXPECT_EQ(controls(*window).pnlBottom()->palette().color(QPalette::Window), QColor(Qt::red));
+    EXPECT_EQ(controls(*window).btnNext()->color(), QColor(Qt::red));
 
     chooseTest(TestType::Symbols);
     chooseQuestionType(QuestionType::TextBox);
-    click(window->chkFlash);
-    QTest::keyClick(window->trkFlash, Qt::Key_Home);
-    click(window->chkTricky);
+    click(controls(*window).chkFlash());
+    QTest::keyClick(controls(*window).trkFlash(), Qt::Key_Home);
+    click(controls(*window).chkTricky());
     const Settings &settings = preferences.settings();
     EXPECT_EQ(settings.testType, 1);
     EXPECT_EQ(settings.questionType, 0);
@@ -807,19 +825,19 @@ TEST_F(MainWindow, ControlsShowThePreferencesAndTheLearnerChangesThem)
 // text lies inside the panel, not cut at its edges.
 TEST_F(MainWindow, ScorePanelTextFitsThePanelAsDrawn)
 {
-    const int left = window->sBar->panelWidth(0);
-    const int width = window->sBar->panelWidth(1);
-    const QFontMetrics metrics(window->sBar->font());
+    const int left = controls(*window).sBar()->panelWidth(0);
+    const int width = controls(*window).sBar()->panelWidth(1);
+    const QFontMetrics metrics(controls(*window).sBar()->font());
     for (const std::int32_t earlier : {160, 99990, 123456780}) {
         makeWindow();
         state->counters.Score = earlier;
-        pickFromList(window->cboESymbol, answer());
-        const QString shown = window->sBar->text(1);
+        pickFromList(controls(*window).cboESymbol(), answer());
+        const QString shown = controls(*window).sBar()->text(1);
         const QString score = QString::number(state->counters.Score);
         const bool labelled = metrics.horizontalAdvance(QStringLiteral("Score: ") + score) < width;
         EXPECT_EQ(shown, labelled ? QStringLiteral("Score: ") + score : score);
 
-        const QImage bar = window->sBar->grab().toImage();
+        const QImage bar = controls(*window).sBar()->grab().toImage();
         int first = -1;
         int last = -1;
         for (int x = left; x < left + width; ++x) {
@@ -847,22 +865,23 @@ TEST_F(MainWindow, KeyboardOnlyPracticeInEachQuestionType)
     // application's focus stays with a closed pop-up list.
     QApplication::setActiveWindow(window.get());
     const auto answerControl = [this]() -> QWidget * {
-        switch (static_cast<QuestionType>(window->radQnType->itemIndex())) {
+        switch (static_cast<QuestionType>(controls(*window).radQnType()->itemIndex())) {
         case QuestionType::TextBox:
-            return window->txtResponse;
+            return controls(*window).txtResponse();
         case QuestionType::DropDown:
-            return window->cboESymbol;
+            return controls(*window).cboESymbol();
         case QuestionType::Multichoice:
             break;
         }
-        return window->chkChoices[0];
+        return controls(*window).chkChoices()[0];
     };
     int attempted = 0;
     // Drop Down first, then with the arrow keys Multichoice, then (Left twice) Text Box.
     for (const Qt::Key move : {Qt::Key_unknown, Qt::Key_Right, Qt::Key_Left}) {
         if (move != Qt::Key_unknown) {
             for (int presses = move == Qt::Key_Left ? 2 : 1; presses > 0; --presses) {
-                QWidget *marked = window->radQnType->button(window->radQnType->itemIndex());
+                QWidget *marked =
+                    controls(*window).radQnType()->button(controls(*window).radQnType()->itemIndex());
                 marked->setFocus();
                 QTest::keyClick(marked, move);
             }
@@ -873,20 +892,21 @@ TEST_F(MainWindow, KeyboardOnlyPracticeInEachQuestionType)
             EXPECT_EQ(window->focusWidget(), control)
                 << "the answer control has the focus, not "
                 << window->focusWidget()->metaObject()->className() << " in type "
-                << window->radQnType->itemIndex() << " question " << question;
+                << controls(*window).radQnType()->itemIndex() << " question " << question;
             const QString prompt = QStringLiteral("Symbol of ") + shown();
-            EXPECT_EQ(window->radQnType->itemIndex() == 2 ? window->grpChoices->accessibleName()
-                                                          : control->accessibleName(),
+            EXPECT_EQ(controls(*window).radQnType()->itemIndex() == 2
+                    ? controls(*window).grpChoices()->accessibleName()
+                    : control->accessibleName(),
                 prompt);
             const bool answerRight = question == 0;
             const QString right = answer();
-            switch (static_cast<QuestionType>(window->radQnType->itemIndex())) {
+            switch (static_cast<QuestionType>(controls(*window).radQnType()->itemIndex())) {
             case QuestionType::TextBox:
                 QTest::keyClicks(control, answerRight ? right : QStringLiteral("Xx"));
                 QTest::keyClick(control, Qt::Key_Return);
                 break;
             case QuestionType::DropDown: {
-                auto *list = window->cboESymbol;
+                auto *list = controls(*window).cboESymbol();
                 const QString pick = answerRight ? right : list->itemText(list->itemText(0) == right ? 1 : 0);
                 QTest::keyClick(list, Qt::Key_Home);
                 ASSERT_TRUE(list->view()->isVisible());
@@ -897,9 +917,9 @@ TEST_F(MainWindow, KeyboardOnlyPracticeInEachQuestionType)
             }
             case QuestionType::Multichoice: {
                 int box = 0;
-                while ((window->chkChoices[box]->caption() == right) != answerRight)
+                while ((controls(*window).chkChoices()[box]->caption() == right) != answerRight)
                     ++box;
-                EXPECT_EQ(window->chkChoices[box]->accessibleDescription(),
+                EXPECT_EQ(controls(*window).chkChoices()[box]->accessibleDescription(),
                     QStringLiteral("Press %1 to answer with this choice").arg(box + 1));
                 QTest::keyClick(window->focusWidget(), Qt::Key(Qt::Key_1 + box));
                 break;
@@ -907,20 +927,21 @@ TEST_F(MainWindow, KeyboardOnlyPracticeInEachQuestionType)
             }
             ++attempted;
             ASSERT_EQ(state->counters.Attempted, attempted);
-            EXPECT_EQ(window->focusWidget(), window->btnNext) << "the verdict is read from the button";
+            EXPECT_EQ(window->focusWidget(), controls(*window).btnNext())
+                << "the verdict is read from the button";
             const PracticeCounters &counters = state->counters;
             const QString score = QStringLiteral("%1 of %2, %3 %")
                                       .arg(counters.Correct)
                                       .arg(counters.Attempted)
                                       .arg(qRound(100.0 * counters.Correct / counters.Attempted));
-            EXPECT_EQ(window->btnNext->accessibleDescription(),
+            EXPECT_EQ(controls(*window).btnNext()->accessibleDescription(),
                 answerRight ? QStringLiteral("Right. ") + score
                             : QStringLiteral("Wrong: the answer is ") + right + QStringLiteral(". ") + score);
-            QTest::keyClick(window->btnNext, Qt::Key_Return);
-            EXPECT_TRUE(window->btnNext->accessibleDescription().isEmpty());
+            QTest::keyClick(controls(*window).btnNext(), Qt::Key_Return);
+            EXPECT_TRUE(controls(*window).btnNext()->accessibleDescription().isEmpty());
         }
     }
-    EXPECT_EQ(window->radQnType->itemIndex(), 0) << "the walk ended on Text Box";
+    EXPECT_EQ(controls(*window).radQnType()->itemIndex(), 0) << "the walk ended on Text Box";
 }
 
 // Tab passes the results view as one control, and leaving the view, by its
@@ -929,38 +950,39 @@ TEST_F(MainWindow, ResultsViewIsOneTabStopAndLeavingItReturnsToTheQuestion)
 {
     state->counters = {3, 2, 100};
     QApplication::setActiveWindow(window.get());
-    window->btnResults->setFocus();
-    QTest::keyClick(window->btnResults, Qt::Key_Space);
-    ASSERT_TRUE(window->LV->isVisible());
+    controls(*window).btnResults()->setFocus();
+    QTest::keyClick(controls(*window).btnResults(), Qt::Key_Space);
+    ASSERT_TRUE(controls(*window).LV()->isVisible());
     ASSERT_GT(window->results()->rowCount(), 0);
-    window->btnInfo->setFocus();
-    QTest::keyClick(window->btnInfo, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), window->LV);
-    QTest::keyClick(window->LV, Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), window->LV) << "Tab leaves the table, not its cells";
+    controls(*window).btnInfo()->setFocus();
+    QTest::keyClick(controls(*window).btnInfo(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), controls(*window).LV());
+    QTest::keyClick(controls(*window).LV(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), controls(*window).LV()) << "Tab leaves the table, not its cells";
 
-    window->LV->setFocus();
-    QTest::keyClick(window->LV, Qt::Key_Return);
-    EXPECT_FALSE(window->LV->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), window->cboESymbol) << "the question has the focus again";
+    controls(*window).LV()->setFocus();
+    QTest::keyClick(controls(*window).LV(), Qt::Key_Return);
+    EXPECT_FALSE(controls(*window).LV()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), controls(*window).cboESymbol())
+        << "the question has the focus again";
 
-    window->btnResults->setFocus();
-    QTest::keyClick(window->btnResults, Qt::Key_Return);
-    EXPECT_TRUE(window->LV->isVisible()) << "Enter on a picture button presses it";
-    QTest::keyClick(window->btnResults, Qt::Key_Return);
-    EXPECT_FALSE(window->LV->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), window->cboESymbol);
+    controls(*window).btnResults()->setFocus();
+    QTest::keyClick(controls(*window).btnResults(), Qt::Key_Return);
+    EXPECT_TRUE(controls(*window).LV()->isVisible()) << "Enter on a picture button presses it";
+    QTest::keyClick(controls(*window).btnResults(), Qt::Key_Return);
+    EXPECT_FALSE(controls(*window).LV()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), controls(*window).cboESymbol());
 }
 
 TEST_F(MainWindow, ScreenReaderNamesFollowWhatIsShown)
 {
     chooseQuestionType(QuestionType::DropDown);
-    pickFromList(window->cboESymbol, answer());
+    pickFromList(controls(*window).cboESymbol(), answer());
     ASSERT_EQ(state->counters.Attempted, 1) << answer().toStdString();
     ASSERT_EQ(state->counters.Correct, 1)
-        << answer().toStdString() << " " << window->lblAnswer->text().toStdString();
-    EXPECT_EQ(
-        window->sBar->findChildren<QWidget *>().at(0)->accessibleName(), QStringLiteral("1 / 1 = 100%"));
+        << answer().toStdString() << " " << controls(*window).lblAnswer()->text().toStdString();
+    EXPECT_EQ(controls(*window).sBar()->findChildren<QWidget *>().at(0)->accessibleName(),
+        QStringLiteral("1 / 1 = 100%"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "QuizU.h"
 #include "ResultsFile.h"
 #include "ResultsModel.h"
+#include "WindowControls.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -310,16 +311,16 @@ TEST(ResultsViewHeader, ShowsAnArrowOnlyForTheOrderShown)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    QTest::mouseClick(window.btnResults, Qt::LeftButton);
-    ASSERT_NE(window.LV, nullptr);
-    QHeaderView *header = window.LV->horizontalHeader();
+    QTest::mouseClick(controls(window).btnResults(), Qt::LeftButton);
+    ASSERT_NE(controls(window).LV(), nullptr);
+    QHeaderView *header = controls(window).LV()->horizontalHeader();
     EXPECT_FALSE(header->isSortIndicatorShown());
     const auto clickTitle = [header](int column) {
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
             QPoint(header->sectionViewportPosition(column) + 10, header->height() / 2));
     };
     const auto firstName = [&window] {
-        return window.LV->model()->index(0, ResultsModel::NameColumn).data();
+        return controls(window).LV()->model()->index(0, ResultsModel::NameColumn).data();
     };
 
     clickTitle(ResultsModel::DateColumn);
@@ -328,9 +329,9 @@ TEST(ResultsViewHeader, ShowsAnArrowOnlyForTheOrderShown)
     EXPECT_EQ(header->sortIndicatorSection(), ResultsModel::DateColumn);
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
 
-    QTest::mouseClick(window.btnResults, Qt::LeftButton);
-    QTest::mouseClick(window.btnResults, Qt::LeftButton);
-    ASSERT_TRUE(window.LV->isVisible());
+    QTest::mouseClick(controls(window).btnResults(), Qt::LeftButton);
+    QTest::mouseClick(controls(window).btnResults(), Qt::LeftButton);
+    ASSERT_TRUE(controls(window).LV()->isVisible());
     EXPECT_EQ(firstName(), QStringLiteral("early")) << "a refill shows file order";
     EXPECT_FALSE(header->isSortIndicatorShown()) << "and no column as sorted";
 

@@ -3,6 +3,7 @@
 #include "DocumentCatcher.h"
 #include "ProgramState.h"
 #include "QuizU.h"
+#include "WindowControls.h"
 
 #include <QDir>
 #include <QFrame>
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(FramedMainWindow, QuestionPanelIsCentredOnTheFramedWidthFromTheStart)
 {
-    QFrame *panel = window->pnlMain;
+    QFrame *panel = controls(*window).pnlMain();
     const int expected = (window->frameGeometry().width() - panel->width()) / 2;
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel->x() == expected; }, 1000))
         << "at " << panel->x() << ", not " << expected;
