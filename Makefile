@@ -11,7 +11,7 @@ RELEASE_DIR := build/release
 TEST_DIR := build/sanitize
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := ini settings corrections results usergroup bmp ico gif jpeg wmf emf
+FUZZ_TARGETS := ini settings corrections results answers usergroup bmp ico gif jpeg wmf emf
 
 # Where `make install` puts the program folder; the learner must own it.
 PREFIX ?= $(HOME)/.local/share/element-zembrel-plus

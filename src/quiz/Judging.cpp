@@ -1,5 +1,7 @@
 #include "Judging.h"
 
+#include "ElementTable.h"
+#include "QuestionEngine.h"
 #include "TextCompare.h"
 
 std::optional<TypedVerdict> judgeTypedAnswer(
@@ -17,6 +19,17 @@ std::optional<TypedVerdict> judgeTypedAnswer(
 bool judgeChosenAnswer(std::string_view chosen, std::string_view answer)
 {
     return chosen == answer;
+}
+
+int givenElement(const ElementTable &table, TestType testType, std::string_view given, int asked)
+{
+    if (given.empty())
+        return 0;
+    for (int index = 1; index <= ElementCount; ++index) {
+        if (index != asked && equalsIgnoringAsciiCase(given, answerText(table[index], testType)))
+            return index;
+    }
+    return 0;
 }
 
 int QuestionWeight(QuestionType questionType, TestType testType, bool tricky)

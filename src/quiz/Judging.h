@@ -2,6 +2,8 @@
 
 #include "QuizTypes.h"
 
+class ElementTable;
+
 #include <optional>
 #include <string_view>
 
@@ -24,6 +26,11 @@ std::optional<TypedVerdict> judgeTypedAnswer(
 
 // An entry picked from a list, or a box pressed: right only when exact.
 bool judgeChosenAnswer(std::string_view chosen, std::string_view answer);
+
+// The element other than `asked` whose answer text (its name or symbol, as
+// the test asks) the learner gave, matched ignoring the case of A to Z, so
+// that a mix-up is told from a slip; 0 when the text is no other element's.
+int givenElement(const ElementTable &table, TestType testType, std::string_view given, int asked);
 
 // The points factor of a right answer, read when the question is answered.
 int QuestionWeight(QuestionType questionType, TestType testType, bool tricky);

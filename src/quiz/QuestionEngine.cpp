@@ -1,8 +1,10 @@
 #include "QuestionEngine.h"
 
+#include "Mastery.h"
 #include "RandomSource.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -94,6 +96,13 @@ Question setUpQuestion(const ElementRecord &element, TestType testType, Question
     return question;
 }
 
+int drawWeight(std::optional<double> mastery)
+{
+    const double forgotten = 1 - std::clamp(mastery.value_or(0.0), 0.0, 1.0);
+    return MinimumDrawWeight +
+        static_cast<int>(std::lround((MaximumDrawWeight - MinimumDrawWeight) * forgotten));
+}
+
 QuestionEngine::QuestionEngine(RandomSource &random)
     : m_random(random)
 { }
@@ -116,7 +125,8 @@ SelectionProblem QuestionEngine::askNext(
     if (problem != SelectionProblem::None)
         return problem;
 
-    const int element = PickRandomElement(table);
+    const int element = m_knowledge.mastery && m_knowledge.weightedDraw ? PickWeakElement(table, testType)
+                                                                        : PickRandomElement(table);
     m_lastElement = static_cast<std::uint8_t>(element);
     m_question = setUpQuestion(table[element], testType, questionType);
     if (questionType == QuestionType::Multichoice)
@@ -124,20 +134,73 @@ SelectionProblem QuestionEngine::askNext(
     return SelectionProblem::None;
 }
 
+bool QuestionEngine::isEligible(const ElementTable &table, int index) const
+{
+    return index != m_lastElement && table[index].Selected;
+}
+
 int QuestionEngine::PickRandomElement(const ElementTable &table)
 {
-    const auto eligible = [&](int index) { return index != m_lastElement && table[index].Selected; };
     bool any = false;
     for (int index = 1; index <= ElementCount && !any; ++index)
-        any = eligible(index);
+        any = isEligible(table, index);
     if (!any)
         return 0;
 
     int drawn;
     do {
         drawn = m_random.uniform(1, ElementCount);
-    } while (!eligible(drawn));
+    } while (!isEligible(table, drawn));
     return drawn;
+}
+
+int QuestionEngine::PickWeakElement(const ElementTable &table, TestType testType)
+{
+    std::array<int, ElementCount + 1> weights {};
+    int total = 0;
+    for (int index = 1; index <= ElementCount; ++index) {
+        if (isEligible(table, index)) {
+            weights[index] = drawWeight(m_knowledge.mastery
+                    ? m_knowledge.mastery->mastery(index, testType, m_knowledge.now)
+                    : std::nullopt);
+            total += weights[index];
+        }
+    }
+    if (total == 0)
+        return 0;
+
+    // One draw over the summed weights, walked element by element.
+    int drawn = m_random.uniform(1, total);
+    int index = 0;
+    while (drawn > 0)
+        drawn -= weights[++index];
+    return index;
+}
+
+bool QuestionEngine::isShown(std::string_view text, const std::array<bool, ChoiceCount> &filled) const
+{
+    for (int box = 0; box < ChoiceCount; ++box) {
+        if (filled[box] && m_question.choices[box] == text)
+            return true;
+    }
+    return false;
+}
+
+void QuestionEngine::placeMixUps(
+    const ElementTable &table, TestType testType, std::array<bool, ChoiceCount> &filled)
+{
+    int slot = 0;
+    for (const MixUp &mixUp : m_knowledge.mastery->mixUps(m_lastElement)) {
+        while (slot < ChoiceCount && filled[slot])
+            ++slot;
+        if (slot == ChoiceCount)
+            return;
+        const std::string_view text = answerText(table[mixUp.element], testType);
+        if (table[mixUp.element].Selected && !isShown(text, filled)) {
+            m_question.choices[slot] = std::string(text);
+            filled[slot] = true;
+        }
+    }
 }
 
 bool QuestionEngine::FillChoices(const ElementTable &table, TestType testType, bool tricky)
@@ -155,6 +218,9 @@ bool QuestionEngine::FillChoices(const ElementTable &table, TestType testType, b
     choices[answerBox] = m_question.CurrentAnswer;
     filled[answerBox] = true;
 
+    if (tricky && m_knowledge.mastery && m_knowledge.trickyFromMixUps)
+        placeMixUps(table, testType, filled);
+
     const std::optional<char> key = keyLetter(m_question.CurrentElement, testType);
     for (int slot = 0; slot < ChoiceCount;) {
         if (filled[slot]) {
@@ -170,12 +236,9 @@ bool QuestionEngine::FillChoices(const ElementTable &table, TestType testType, b
             if (!trickyReject && candidate != m_question.CurrentAnswer)
                 break;
         }
-        // A repeat of an earlier box is thrown away and the slot starts over,
+        // A repeat of a filled box is thrown away and the slot starts over,
         // with a fresh count of tricky draws.
-        bool repeated = false;
-        for (int box = slot; box >= 0 && !repeated; --box)
-            repeated = filled[box] && choices[box] == candidate;
-        if (!repeated) {
+        if (!isShown(candidate, filled)) {
             choices[slot] = std::string(candidate);
             filled[slot] = true;
         }

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+class Mastery;
 class RandomSource;
 
 // Why a question cannot be asked from the current selection.
@@ -37,6 +39,26 @@ std::string_view shownText(const ElementRecord &record, TestType testType);
 // Instruction line, shown element and answer of one question, without choices.
 Question setUpQuestion(const ElementRecord &element, TestType testType, QuestionType questionType);
 
+// What the draws may take from the learner's history. With both options off,
+// or no mastery, the draws are exactly those of a drill without history.
+struct KnowledgeUse
+{
+    const Mastery *mastery = nullptr; // not owned
+    std::int64_t now = 0; // when the question is asked, ms since 1970 UTC
+    // The element asked is drawn with weights from its mastery.
+    bool weightedDraw = false;
+    // With tricky, the wrong choices come first from what this learner gave
+    // in place of the element asked.
+    bool trickyFromMixUps = false;
+};
+
+// An element's weight in the weighted draw: from MinimumDrawWeight for one
+// surely known to MaximumDrawWeight for one never asked or surely forgotten,
+// so that every selected element keeps a chance.
+inline constexpr int MinimumDrawWeight = 50;
+inline constexpr int MaximumDrawWeight = 1000;
+int drawWeight(std::optional<double> mastery);
+
 // Picks the elements to ask and builds the multiple choices. Holds the state
 // one run of the drill keeps between questions.
 class QuestionEngine
@@ -54,13 +76,23 @@ public:
     SelectionProblem askNext(
         const ElementTable &table, TestType testType, QuestionType questionType, bool tricky);
 
+    // Set before each question, with the moment it is asked.
+    void useKnowledge(const KnowledgeUse &use) { m_knowledge = use; }
+
     // A selected element other than the last one asked, each equally likely;
     // 0 when there is none.
     int PickRandomElement(const ElementTable &table);
+    // A selected element other than the last one asked, each as likely as
+    // its drawWeight in this direction says (without a mastery in
+    // useKnowledge, all as never asked); 0 when there is none.
+    int PickWeakElement(const ElementTable &table, TestType testType);
 
     // The five boxes: the current answer in a random box, four distinct
     // distractors in the others. With tricky, each distractor is first looked
-    // for among elements sharing the key letter, 19 draws at the most.
+    // for among elements sharing the key letter, 19 draws at the most; with
+    // trickyFromMixUps, the elements this learner gave in place of the
+    // current one (selected, with a text not shown yet) take the first free
+    // boxes, most often given first, before any draw.
     // Returns false, and leaves the boxes empty, when the selection has too
     // few distinct texts for the current element.
     bool FillChoices(const ElementTable &table, TestType testType, bool tricky);
@@ -70,7 +102,12 @@ public:
     const Question &current() const { return m_question; }
 
 private:
+    bool isEligible(const ElementTable &table, int index) const;
+    void placeMixUps(const ElementTable &table, TestType testType, std::array<bool, ChoiceCount> &filled);
+    bool isShown(std::string_view text, const std::array<bool, ChoiceCount> &filled) const;
+
     RandomSource &m_random;
+    KnowledgeUse m_knowledge;
     std::uint8_t m_lastElement = 0;
     Question m_question;
 };

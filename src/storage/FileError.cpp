@@ -3,14 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
 QString fullNativeName(const QString &path)
 {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
-
-} // namespace
 
 FileError::FileError(const QString &message)
     : std::runtime_error(message.toStdString())

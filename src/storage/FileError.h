@@ -22,3 +22,7 @@ public:
 
     QString message() const { return QString::fromUtf8(what()); }
 };
+
+// The full file name with the platform's separators, as messages to the
+// learner name a file.
+QString fullNativeName(const QString &path);

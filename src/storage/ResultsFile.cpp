@@ -1,6 +1,6 @@
 #include "ResultsFile.h"
 
-#include "FileError.h"
+#include "RecordFile.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-
-#include <sys/file.h>
 
 namespace {
 
@@ -19,10 +17,6 @@ constexpr std::size_t correctAt = 22;
 constexpr std::size_t attemptedAt = 24;
 constexpr std::size_t momentAt = 28;
 constexpr std::size_t scoreAt = 36;
-
-// Enough records per read to make the reading a matter of a few system calls
-// even for a long history.
-constexpr qint64 recordsPerBlock = 16384;
 
 template<typename T> void put(EncodedResultRecord &bytes, std::size_t at, T value)
 {
@@ -62,86 +56,40 @@ ResultRecord decodeResultRecord(const char *bytes)
     return record;
 }
 
-namespace {
-
-qint64 wholeRecordsAhead(const QIODevice &device)
-{
-    return device.isSequential() ? 0 : std::max<qint64>(0, device.size() - device.pos()) / ResultRecordSize;
-}
-
-} // namespace
-
 void readResultRecords(QIODevice &device, const ResultRecordSink &take)
 {
-    std::vector<char> block(recordsPerBlock * ResultRecordSize);
-    qint64 filled = 0;
-    for (;;) {
-        const qint64 got = device.read(block.data() + filled, qint64(block.size()) - filled);
-        if (got <= 0)
-            break;
-        filled += got;
-        const qint64 whole = filled / ResultRecordSize;
-        for (qint64 i = 0; i < whole; ++i)
-            take(decodeResultRecord(block.data() + i * ResultRecordSize));
-        // A record cut by the block's end waits for the next read.
-        const qint64 rest = filled - whole * ResultRecordSize;
-        std::memmove(block.data(), block.data() + whole * ResultRecordSize, std::size_t(rest));
-        filled = rest;
-    }
+    readRecordBlocks(device, ResultRecordSize, [&take](const char *records, qint64 count) {
+        for (qint64 i = 0; i < count; ++i)
+            take(decodeResultRecord(records + i * ResultRecordSize));
+    });
 }
 
 std::vector<ResultRecord> readResultRecords(QIODevice &device)
 {
     std::vector<ResultRecord> records;
-    records.reserve(static_cast<std::size_t>(wholeRecordsAhead(device)));
+    records.reserve(static_cast<std::size_t>(wholeRecordsAhead(device, ResultRecordSize)));
     readResultRecords(device, [&records](const ResultRecord &record) { records.push_back(record); });
     return records;
 }
 
 bool appendResultRecord(QIODevice &device, const ResultRecord &record)
 {
-    const qint64 end = device.size() / ResultRecordSize * ResultRecordSize;
-    const EncodedResultRecord bytes = encodeResultRecord(record);
-    return device.seek(end) && device.write(bytes.data(), ResultRecordSize) == ResultRecordSize;
+    return writeAfterLastWholeRecord(device, encodeResultRecord(record).data(), ResultRecordSize);
 }
 
 void readResultsFile(const QString &path, const ResultRecordSink &take)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!file.exists())
-            return;
-        throw FileError::unableToRead(path);
-    }
-    readResultRecords(file, take);
-    if (file.error() != QFileDevice::NoError)
-        throw FileError::unableToRead(path);
+    readRecordFile(path, [&take](QFile &file) { readResultRecords(file, take); });
 }
 
 std::vector<ResultRecord> readResultsFile(const QString &path)
 {
     std::vector<ResultRecord> records;
-    readResultsFile(path, [&records](const ResultRecord &record) { records.push_back(record); });
+    readRecordFile(path, [&records](QFile &file) { records = readResultRecords(file); });
     return records;
 }
 
 void appendResultToFile(const QString &path, const ResultRecord &record)
 {
-    // Unbuffered, so the record reaches the file in the one write call
-    // instead of being split by a buffer.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        throw FileError::unableToWrite(path);
-    // Another copy of the program ending a practice at the same moment would
-    // find the same end, and one record would overwrite the other. The lock
-    // lasts until the file is closed; where the file system has no locks the
-    // append goes ahead unguarded.
-    flock(file.handle(), LOCK_EX);
-    const qint64 oldSize = file.size();
-    if (!appendResultRecord(file, record)) {
-        // A torn record would be overwritten by the next append anyway, but a
-        // failure should not make the file grow.
-        file.resize(oldSize);
-        throw FileError::unableToWrite(path);
-    }
+    appendUnderLock(path, [&record](QFile &file) { return appendResultRecord(file, record); });
 }

@@ -1,5 +1,7 @@
 #include "Judging.h"
 
+#include "ElementTable.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,5 +88,30 @@ INSTANTIATE_TEST_SUITE_P(Table, Weight,
         WeightCase {"MultichoiceTricky", QuestionType::Multichoice, TestType::Symbols, true, 2},
         WeightCase {"MultichoicePlain", QuestionType::Multichoice, TestType::Names, false, 1}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Asked iron's symbol (26), or its name.
+TEST(GivenElement, IsTheOtherElementWhoseAnswerWasGiven)
+{
+    ElementTable table;
+    table.InitElementTable();
+    const struct
+    {
+        TestType testType;
+        const char *given;
+        int element;
+    } cases[] = {
+        {TestType::Symbols, "F", 9},
+        {TestType::Symbols, "co", 27}, // a symbol's case is a slip, not another element
+        {TestType::Symbols, "Fe", 0}, // the element asked
+        {TestType::Symbols, "Iron", 0}, // a name in a symbols test
+        {TestType::Symbols, "Xx", 0},
+        {TestType::Symbols, "", 0},
+        {TestType::Names, "COBALT", 27},
+        {TestType::Names, "Cobalt ", 0}, // nothing is trimmed, as in judging
+        {TestType::Names, "Co", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(givenElement(table, c.testType, c.given, 26), c.element) << c.given;
+}
 
 } // namespace
