@@ -78,9 +78,16 @@ struct Program
         window.show();
     }
 
+    // The window's controls, found by the names they carry.
+    QToolButton *resultsButton() const
+    {
+        return window.findChild<QToolButton *>(QStringLiteral("btnResults"));
+    }
+    QTableView *resultsView() const { return window.findChild<QTableView *>(QStringLiteral("LV")); }
+
     void showResults()
     {
-        window.btnResults->click(); // down: fills the view
+        resultsButton()->click(); // down: fills the view
     }
 
     NoDesktop desktop;
@@ -93,7 +100,7 @@ void fillResultsView(benchmark::State &run)
     Program program;
     for (auto _ : run) {
         program.showResults();
-        program.window.btnResults->click(); // up again, for the next fill
+        program.resultsButton()->click(); // up again, for the next fill
     }
     run.counters["rows"] = program.window.results()->rowCount();
 }
@@ -103,7 +110,7 @@ void sortByColumn(benchmark::State &run)
 {
     Program program;
     program.showResults();
-    QHeaderView *header = program.window.LV->horizontalHeader();
+    QHeaderView *header = program.resultsView()->horizontalHeader();
     for (auto _ : run)
         emit header->sectionClicked(static_cast<int>(run.range(0)));
 }
