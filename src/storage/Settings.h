@@ -18,5 +18,11 @@ struct Settings
     int formColor = 32768;
     int textColor = 65535;
 
+    // Learning options, off until the learner turns them on: the next
+    // element drawn with weights from how well it is known, and the wrong
+    // choices of a Tricky question taken first from the learner's mix-ups.
+    bool weakElementsMoreOften = false;
+    bool mixUpsAsTrickyChoices = false;
+
     friend bool operator==(const Settings &, const Settings &) = default;
 };

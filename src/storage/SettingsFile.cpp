@@ -31,6 +31,9 @@ struct SettingKey
     std::optional<int> fixedDefault = std::nullopt; // nullopt: the value held before loading
     int minimum = std::numeric_limits<int>::min();
     int maximum = std::numeric_limits<int>::max();
+    // Written only when on, or when the file has it already, so that a
+    // learner who never turns it on keeps the file as it was.
+    bool onlyWhenSet = false;
 };
 
 // Every key of the file, in the order in which it is read and written. A
@@ -45,6 +48,16 @@ const SettingKey settingKeys[] = {
     {"Wallpaper", "Filename", &Settings::wallpaperFile},
     {"Color", "Form", &Settings::formColor},
     {"Color", "Text", &Settings::textColor},
+    {.section = "Learning",
+        .key = "Ask Weak Elements More Often",
+        .target = &Settings::weakElementsMoreOften,
+        .fixedDefault = 0,
+        .onlyWhenSet = true},
+    {.section = "Learning",
+        .key = "Mix-ups As Tricky Choices",
+        .target = &Settings::mixUpsAsTrickyChoices,
+        .fixedDefault = 0,
+        .onlyWhenSet = true},
 };
 
 template<typename... Handlers> struct Overloaded : Handlers...
@@ -202,22 +215,25 @@ void readSettings(
 void writeSettings(IniDocument &document, const Settings &settings, const ElementTable &table)
 {
     for (const SettingKey &entry : settingKeys) {
-        std::visit(Overloaded {
-                       [&](int Settings::*member) {
-                           document.setValue(entry.section, entry.key, QByteArray::number(settings.*member));
-                       },
-                       [&](bool Settings::*member) {
-                           document.setValue(entry.section, entry.key, booleanText(settings.*member));
-                       },
-                       [&](QString Settings::*member) {
-                           document.setValue(entry.section, entry.key, filenameText(settings.*member));
-                       },
-                       [&](ElementFlags) {
-                           for (int index = 1; index <= ElementCount; ++index)
-                               document.setValue(
-                                   entry.section, elementKey(index), booleanText(table[index].Selected));
-                       },
-                   },
+        std::visit(
+            Overloaded {
+                [&](int Settings::*member) {
+                    document.setValue(entry.section, entry.key, QByteArray::number(settings.*member));
+                },
+                [&](bool Settings::*member) {
+                    if (entry.onlyWhenSet && !(settings.*member) && !document.value(entry.section, entry.key))
+                        return;
+                    document.setValue(entry.section, entry.key, booleanText(settings.*member));
+                },
+                [&](QString Settings::*member) {
+                    document.setValue(entry.section, entry.key, filenameText(settings.*member));
+                },
+                [&](ElementFlags) {
+                    for (int index = 1; index <= ElementCount; ++index)
+                        document.setValue(
+                            entry.section, elementKey(index), booleanText(table[index].Selected));
+                },
+            },
             entry.target);
     }
 }

@@ -30,7 +30,10 @@ void readSettings(
     const IniDocument &document, Settings &settings, ElementTable &table, const FileExists &fileExists);
 
 // Puts all 127 keys into the document, sections "Options", "Selected
-// Elements", "Wallpaper", "Color" in that order when they are new. The
+// Elements", "Wallpaper", "Color" in that order when they are new, and the
+// learning options into section "Learning" when they are on or the document
+// holds them already, so that a learner who never used them keeps the
+// file's 127 keys. The
 // wallpaper name is written in Windows-1252 when every character has a byte
 // there, else in UTF-8, so that the name is never turned into another one; a
 // name holding a line break cannot be stored in the file and is written empty.

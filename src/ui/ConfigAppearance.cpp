@@ -150,10 +150,12 @@ void TfrmConfig::setDialogColours(int colour, int textColour)
     const QColor background = shown(colour);
     const QColor text = shown(textColour);
     setColours(this, background, text);
-    for (TdxfColorButton *button : {btnElements, btnSkins, btnCancel, btnOK, btnApply, btnGroups})
+    for (TdxfColorButton *button :
+        {btnElements, btnSkins, btnProgress, btnCancel, btnOK, btnApply, btnGroups})
         button->setColor(background);
     for (TdxfColorButton *button : {btnApply, btnGroups})
         button->setTextColor(text);
+    pnlProgress->setButtonColours(background, text);
     sBar->setColours(m_state.preferences.windowColour(), m_state.preferences.textColour());
     update();
 }

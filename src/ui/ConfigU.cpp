@@ -1,5 +1,6 @@
 #include "ConfigU.h"
 
+#include "ColourButtons.h"
 #include "ControlNames.h"
 #include "DesignFonts.h"
 #include "ElementButton.h"
@@ -11,12 +12,14 @@
 #include "FocusHint.h"
 #include "GroupsU.h"
 #include "HelpPages.h"
+#include "MasteryTile.h"
 #include "ProgramState.h"
 #include "Settings.h"
 #include "StatusPanels.h"
 #include "Wallpaper.h"
 #include "WallpaperLoader.h"
 #include "Windows1252.h"
+#include "dxfCheckBox.h"
 #include "dxfColorButton.h"
 
 #include <QApplication>
@@ -44,17 +47,6 @@ constexpr int StatusBarHeight = 19;
 QString fromTableText(std::string_view bytes)
 {
     return fromWindows1252(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-}
-
-TdxfColorButton *makeColourButton(
-    QWidget *parent, const QRect &geometry, const QString &caption, const QString &hint)
-{
-    auto *button = new TdxfColorButton(parent);
-    button->setGeometry(geometry);
-    button->setCaption(caption);
-    button->setStatusTip(hint);
-    button->setAccessibleName(caption);
-    return button;
 }
 
 // The busy pointer until the end of the scope, then the normal pointer,
@@ -88,7 +80,9 @@ TfrmConfig::TfrmConfig(ProgramState &state, QWidget *parent)
         QStringLiteral("Select elements for the Zembrel"));
     btnSkins = makeColourButton(
         this, {112, 18, 75, 25}, QStringLiteral("Skins"), QStringLiteral("Change Colors and Wallpaper"));
-    for (TdxfColorButton *page : {btnElements, btnSkins}) {
+    btnProgress = makeColourButton(this, {200, 18, 75, 25}, QStringLiteral("Progress"),
+        QStringLiteral("See how well you know each element"));
+    for (TdxfColorButton *page : {btnElements, btnSkins, btnProgress}) {
         page->setGroupIndex(-1);
         connect(page, &TdxfColorButton::clicked, this, [this, page] { btnElementsClick(page); });
     }
@@ -96,6 +90,7 @@ TfrmConfig::TfrmConfig(ProgramState &state, QWidget *parent)
 
     buildElementPage();
     buildAppearancePage();
+    buildProgressPage();
 
     btnCancel = makeColourButton(this, {272, 282, 75, 25}, QStringLiteral("Cancel"),
         QStringLiteral("Return without applying any changes"));
@@ -107,7 +102,8 @@ TfrmConfig::TfrmConfig(ProgramState &state, QWidget *parent)
     // The page and command buttons are stops of the Tab key, in the order
     // they were made: page buttons, the page's controls, Cancel, OK. A click
     // gives them no focus.
-    for (TdxfColorButton *button : {btnElements, btnSkins, btnGroups, btnApply, btnCancel, btnOK})
+    for (TdxfColorButton *button :
+        {btnElements, btnSkins, btnProgress, btnGroups, btnApply, btnCancel, btnOK})
         button->setFocusPolicy(Qt::TabFocus);
 
     sBar = new StatusPanels({30, 30, 0}, {}, this);
@@ -121,7 +117,8 @@ TfrmConfig::TfrmConfig(ProgramState &state, QWidget *parent)
         {btnTextColor, "btnTextColor"}, {gpPreview, "gpPreview"}, {lblSample, "lblSample"},
         {btnSample, "btnSample"}, {scrBox, "scrBox"}, {imgPreview, "imgPreview"},
         {txtWallpaper, "txtWallpaper"}, {btnWallpaper, "btnWallpaper"}, {btnApply, "btnApply"}, {CD, "CD"},
-        {OPD, "OPD"}});
+        {OPD, "OPD"}, {btnProgress, "btnProgress"}, {pnlProgress, "pnlProgress"},
+        {chkWeakElements, "chkWeakElements"}, {chkMixUps, "chkMixUps"}});
     FormCreate();
 }
 
@@ -187,6 +184,8 @@ void TfrmConfig::FormCreate()
     connect(focusHint, &FocusHint::shown, this, [this](QWidget *control) {
         if (auto *button = qobject_cast<ElementButton *>(control))
             btnHMouseMove(button);
+        else if (auto *tile = qobject_cast<MasteryTile *>(control))
+            progressTileReached(tile);
     });
 }
 
@@ -257,6 +256,11 @@ void TfrmConfig::FormShow()
     LoadSelection();
     ConfigChanged = false;
     m_closeWhenApplied = false;
+    const Settings &settings = m_state.preferences.settings();
+    chkWeakElements->setChecked(settings.weakElementsMoreOften);
+    chkMixUps->setChecked(settings.mixUpsAsTrickyChoices);
+    if (pnlProgress->isVisibleTo(this))
+        showProgress();
     SetPreviewColor(m_colour);
     SetPreviewTextColor(m_textColour);
     ShowWallpaperPreview(m_state.preferences.settings().wallpaperFile);
@@ -291,10 +295,17 @@ void TfrmConfig::btnHMouseMove(const ElementButton *button)
 
 void TfrmConfig::btnElementsClick(const TdxfColorButton *sender)
 {
-    const bool elements = sender == btnElements;
-    pnlElements->setVisible(elements);
-    pnlColors->setVisible(!elements);
-    setHelpContext(this, elements ? HelpContext::Elements : HelpContext::Skins);
+    const bool progress = sender == btnProgress;
+    if (progress)
+        showProgress();
+    pnlElements->setVisible(sender == btnElements);
+    pnlColors->setVisible(sender == btnSkins);
+    for (QWidget *part : std::initializer_list<QWidget *> {pnlProgress, chkWeakElements, chkMixUps})
+        part->setVisible(progress);
+    setHelpContext(this,
+        progress                 ? HelpContext::Progress
+            : sender == btnSkins ? HelpContext::Skins
+                                 : HelpContext::Elements);
 }
 
 void TfrmConfig::btnGroupsClick()
@@ -329,6 +340,8 @@ bool TfrmConfig::FormCloseQuery(bool ok)
     }
     if (ConfigChanged) {
         m_state.setSelection(m_selection.members());
+        m_state.preferences.setWeakElementsMoreOften(chkWeakElements->isChecked());
+        m_state.preferences.setMixUpsAsTrickyChoices(chkMixUps->isChecked());
         btnApplyClick();
         // A picture still being read closes the dialog once it is applied,
         // or leaves it open with its error.
@@ -365,7 +378,7 @@ void TfrmConfig::keyPressEvent(QKeyEvent *event)
     // name box). Esc is Cancel: the dialog rejects, as Cancel's click does.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         auto *button = qobject_cast<TdxfColorButton *>(focusWidget());
-        if (button && button != btnElements && button != btnSkins)
+        if (button && button != btnElements && button != btnSkins && button != btnProgress)
             button->click();
         else if (auto *picture = qobject_cast<QToolButton *>(focusWidget()))
             picture->click();

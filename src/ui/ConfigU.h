@@ -2,6 +2,7 @@
 
 #include "ElementTable.h"
 #include "PendingSelection.h"
+#include "ProgressPage.h"
 
 #include <QDialog>
 
@@ -17,7 +18,9 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QToolButton;
+class MasteryTile;
 class StatusPanels;
+class TdxfCheckBox;
 class TdxfColorButton;
 class TfrmGroups;
 class WallpaperLoader;
@@ -108,6 +111,8 @@ private:
     TdxfColorButton *btnOK = nullptr;
     StatusPanels *sBar = nullptr;
 
+    TdxfColorButton *btnProgress = nullptr;
+
     // The appearance page.
     QFrame *pnlColors = nullptr;
     QToolButton *btnFormColor = nullptr;
@@ -121,6 +126,11 @@ private:
     QToolButton *btnWallpaper = nullptr;
     TdxfColorButton *btnApply = nullptr;
     QColorDialog *CD = nullptr;
+
+    // The progress page, and the learning options shown with it.
+    ProgressPage *pnlProgress = nullptr;
+    TdxfCheckBox *chkWeakElements = nullptr;
+    TdxfCheckBox *chkMixUps = nullptr;
     QFileDialog *OPD = nullptr;
 
     // Set by every change the learner makes while the dialog shows.
@@ -141,6 +151,14 @@ private:
     void btnHMouseMove(const ElementButton *button);
     void btnElementsClick(const TdxfColorButton *sender);
     void btnGroupsClick();
+
+    void buildProgressPage();
+    // Colours the map by what the learner knows now, in the direction of
+    // the current test.
+    void showProgress();
+    void progressChoice(KnowledgeChoice choice);
+    // The element's number and symbol in the status bar, beside its hint.
+    void progressTileReached(const MasteryTile *tile);
 
     void setDialogColours(int colour, int textColour);
     void SetPreviewColor(int colour);

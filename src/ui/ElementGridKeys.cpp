@@ -1,6 +1,5 @@
 #include "ElementGridKeys.h"
 
-#include "ElementButton.h"
 #include "ElementGridLayout.h"
 
 #include <QKeyEvent>
@@ -29,13 +28,13 @@ std::optional<GridStep> stepOf(const QKeyEvent *event)
 
 } // namespace
 
-ElementGridKeys::ElementGridKeys(const Buttons &buttons, QObject *parent)
+ElementGridKeys::ElementGridKeys(const Cells &cells, QObject *parent)
     : QObject(parent)
-    , m_buttons(buttons)
+    , m_cells(cells)
 {
-    for (ElementButton *button : m_buttons)
-        button->installEventFilter(this);
-    moveTabStop(m_buttons.front());
+    for (QWidget *cell : m_cells)
+        cell->installEventFilter(this);
+    moveTabStop(m_cells.front());
 }
 
 bool ElementGridKeys::eventFilter(QObject *watched, QEvent *event)
@@ -45,9 +44,12 @@ bool ElementGridKeys::eventFilter(QObject *watched, QEvent *event)
     const std::optional<GridStep> step = stepOf(static_cast<QKeyEvent *>(event));
     if (!step)
         return QObject::eventFilter(watched, event);
-    const auto *from = static_cast<ElementButton *>(watched);
-    ElementButton *to = m_buttons.at(std::size_t(neighbourInGrid(from->tag(), *step) - 1));
-    if (to != from) {
+    const auto from = std::find(m_cells.begin(), m_cells.end(), watched);
+    if (from == m_cells.end())
+        return QObject::eventFilter(watched, event);
+    const int atomicNumber = static_cast<int>(from - m_cells.begin()) + 1;
+    QWidget *to = m_cells.at(std::size_t(neighbourInGrid(atomicNumber, *step) - 1));
+    if (to != *from) {
         moveTabStop(to);
         // Walked by keyboard: the focus mark shows, as after Tab.
         to->window()->setAttribute(Qt::WA_KeyboardFocusChange);
@@ -58,7 +60,7 @@ bool ElementGridKeys::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void ElementGridKeys::moveTabStop(ElementButton *to)
+void ElementGridKeys::moveTabStop(QWidget *to)
 {
     if (m_stop)
         m_stop->setFocusPolicy(Qt::NoFocus);

@@ -3,10 +3,10 @@
 #include "ElementTable.h"
 
 #include <QObject>
+#include <QWidget>
 
+#include <algorithm>
 #include <array>
-
-class ElementButton;
 
 // Makes the element grid one stop of the Tab key, walked with the arrow keys
 // over the table as it is drawn (neighbourInGrid): the stop is the element
@@ -17,16 +17,27 @@ class ElementGridKeys : public QObject
     Q_OBJECT
 
 public:
-    using Buttons = std::array<ElementButton *, ElementCount>; // by atomic number - 1
+    using Cells = std::array<QWidget *, ElementCount>; // by atomic number - 1
 
-    ElementGridKeys(const Buttons &buttons, QObject *parent);
+    ElementGridKeys(const Cells &cells, QObject *parent);
+    // The grid's buttons, or the tiles of a map laid out the same way.
+    template<class Cell>
+    ElementGridKeys(const std::array<Cell *, ElementCount> &cells, QObject *parent)
+        : ElementGridKeys(widgets(cells), parent)
+    { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void moveTabStop(ElementButton *to);
+    template<class Cell> static Cells widgets(const std::array<Cell *, ElementCount> &cells)
+    {
+        Cells widgets;
+        std::copy(cells.begin(), cells.end(), widgets.begin());
+        return widgets;
+    }
+    void moveTabStop(QWidget *to);
 
-    Buttons m_buttons;
-    ElementButton *m_stop = nullptr;
+    Cells m_cells;
+    QWidget *m_stop = nullptr;
 };

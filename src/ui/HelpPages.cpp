@@ -33,6 +33,8 @@ QString helpPageFor(int helpContext)
         return QStringLiteral("help/skins.htm");
     case HelpContext::Groups:
         return QStringLiteral("help/groups.htm");
+    case HelpContext::Progress:
+        return QStringLiteral("help/progress.htm");
     default:
         return {};
     }

@@ -12,6 +12,7 @@ inline constexpr int MainWindow = 10;
 inline constexpr int Elements = 20;
 inline constexpr int Skins = 30;
 inline constexpr int Groups = 40;
+inline constexpr int Progress = 50;
 inline constexpr int AboutBox = 730;
 } // namespace HelpContext
 

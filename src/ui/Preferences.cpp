@@ -28,6 +28,8 @@ void Preferences::setSettings(const Settings &settings)
     setTricky(settings.tricky);
     setColours(settings.formColor, settings.textColor);
     setWallpaperFile(settings.wallpaperFile);
+    setWeakElementsMoreOften(settings.weakElementsMoreOften);
+    setMixUpsAsTrickyChoices(settings.mixUpsAsTrickyChoices);
 }
 
 void Preferences::setTestType(int itemIndex)
@@ -53,6 +55,16 @@ void Preferences::setFlashInterval(int milliseconds)
 void Preferences::setTricky(bool on)
 {
     change(this, m_settings.tricky, on, &Preferences::trickyChanged);
+}
+
+void Preferences::setWeakElementsMoreOften(bool on)
+{
+    change(this, m_settings.weakElementsMoreOften, on, &Preferences::learningChanged);
+}
+
+void Preferences::setMixUpsAsTrickyChoices(bool on)
+{
+    change(this, m_settings.mixUpsAsTrickyChoices, on, &Preferences::learningChanged);
 }
 
 void Preferences::setColours(int window, int text)

@@ -26,6 +26,8 @@ public:
     void setFlash(bool on);
     void setFlashInterval(int milliseconds);
     void setTricky(bool on);
+    void setWeakElementsMoreOften(bool on);
+    void setMixUpsAsTrickyChoices(bool on);
 
     // The colours as the settings file stores them (see Settings), so that a
     // desktop colour named there stays named; and as they show now.
@@ -45,6 +47,7 @@ signals:
     void flashChanged();
     void flashIntervalChanged();
     void trickyChanged();
+    void learningChanged();
     void coloursChanged();
     void wallpaperFileChanged();
     void wallpaperPictureChanged();

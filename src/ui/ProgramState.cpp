@@ -1,7 +1,16 @@
 #include "ProgramState.h"
 
-ProgramState::ProgramState(QString appDir, std::unique_ptr<RandomSource> random)
+#include "AnswerHistoryFile.h"
+#include "ErrorBox.h"
+
+#include <QDateTime>
+
+ProgramState::ProgramState(QString appDir, std::unique_ptr<RandomSource> random, LearnerProgress::Clock clock)
     : AppDir(std::move(appDir))
+    , progress(
+          pathBeside(QString::fromLatin1(AnswerHistoryFileName)),
+          clock ? std::move(clock) : [] { return QDateTime::currentMSecsSinceEpoch(); },
+          [](const QString &message) { showErrorBox(message); })
     , m_random(std::move(random))
     , m_engine(*m_random)
 { }

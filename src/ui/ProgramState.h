@@ -2,6 +2,7 @@
 
 #include "ElementGroups.h"
 #include "ElementTable.h"
+#include "LearnerProgress.h"
 #include "Practice.h"
 #include "Preferences.h"
 #include "QuestionEngine.h"
@@ -21,8 +22,9 @@ class ProgramState : public QObject
     Q_OBJECT
 
 public:
-    // appDir: the program's folder, with its trailing separator.
-    ProgramState(QString appDir, std::unique_ptr<RandomSource> random);
+    // appDir: the program's folder, with its trailing separator; clock: the
+    // moment, in milliseconds since 1970 UTC, that answers are kept with.
+    ProgramState(QString appDir, std::unique_ptr<RandomSource> random, LearnerProgress::Clock clock = {});
 
     ElementTable elements;
     PracticeCounters counters;
@@ -30,6 +32,7 @@ public:
     QString PlayerName;
     std::vector<int> userGroup; // element indexes of the learner's own group
     Preferences preferences;
+    LearnerProgress progress; // the learner's answers and what they tell
 
     // Makes exactly `selected` (atomic numbers) the elements the drill asks.
     void setSelection(const ElementSet &selected);

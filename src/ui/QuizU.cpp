@@ -4,6 +4,7 @@
 #include "AddNameU.h"
 #include "AnswerList.h"
 #include "AnswerLists.h"
+#include "AnswerRecord.h"
 #include "CloseFlow.h"
 #include "Contrast.h"
 #include "ControlNames.h"
@@ -508,12 +509,27 @@ void TfrmMain::btnNextClick()
     const QuestionType type = questionType();
     const TestType test = testType();
     showAnswerControls(type, test);
+    useKnowledge();
 
     if (const SelectionProblem problem =
             m_state.engine().askNext(m_state.elements, test, type, m_state.preferences.settings().tricky);
         problem != SelectionProblem::None)
         restoreUsableSelection(problem);
     showQuestion();
+}
+
+void TfrmMain::useKnowledge()
+{
+    const Settings &settings = m_state.preferences.settings();
+    KnowledgeUse use;
+    use.weightedDraw = settings.weakElementsMoreOften;
+    use.trickyFromMixUps = settings.mixUpsAsTrickyChoices;
+    // The history is read only once a learning option asks for it.
+    if (use.weightedDraw || use.trickyFromMixUps) {
+        use.mastery = &m_state.progress.mastery();
+        use.now = m_state.progress.now();
+    }
+    m_state.engine().useKnowledge(use);
 }
 
 void TfrmMain::restoreUsableSelection(SelectionProblem problem)
@@ -554,6 +570,7 @@ void TfrmMain::restoreUsableSelection(SelectionProblem problem)
 
 void TfrmMain::showQuestion()
 {
+    m_answerClock.start();
     const Question &question = m_state.engine().current();
     const auto text = fromTableText;
     lblQnElement->setText(text(question.shownElement));
@@ -637,7 +654,8 @@ bool TfrmMain::txtResponseKeyPress()
             QMessageBox::Ok, this);
         plain.exec();
     }
-    RecordAnswer(txtResponse, verdict->right);
+    RecordAnswer(txtResponse, verdict->right,
+        bytes ? std::string_view(bytes->constData(), std::size_t(bytes->size())) : std::string_view());
     txtResponse->setEnabled(false);
     return true;
 }
@@ -646,8 +664,8 @@ void TfrmMain::cboESymbolClick(QComboBox *list, int index)
 {
     if (!list->isEnabled() || index < 0)
         return;
-    RecordAnswer(list,
-        judgeChosenAnswer(toTableText(list->itemText(index)), m_state.engine().current().CurrentAnswer));
+    const std::string chosen = toTableText(list->itemText(index));
+    RecordAnswer(list, judgeChosenAnswer(chosen, m_state.engine().current().CurrentAnswer), chosen);
     list->setEnabled(false);
 }
 
@@ -655,8 +673,8 @@ void TfrmMain::chkAMouseDown(TdxfCheckBox *box)
 {
     if (!grpChoices->isEnabled() || !grpChoices->isVisible())
         return;
-    RecordAnswer(
-        box, judgeChosenAnswer(toTableText(box->caption()), m_state.engine().current().CurrentAnswer));
+    const std::string chosen = toTableText(box->caption());
+    RecordAnswer(box, judgeChosenAnswer(chosen, m_state.engine().current().CurrentAnswer), chosen);
     grpChoices->setEnabled(false);
 }
 
@@ -665,10 +683,22 @@ void TfrmMain::answerByKey(int box)
     chkAMouseDown(chkChoices[box]);
 }
 
-void TfrmMain::RecordAnswer(QWidget *control, bool right)
+void TfrmMain::RecordAnswer(QWidget *control, bool right, std::string_view given)
 {
-    const int weight = QuestionWeight(questionType(), testType(), m_state.preferences.settings().tricky);
+    const bool tricky = m_state.preferences.settings().tricky;
+    const int weight = QuestionWeight(questionType(), testType(), tricky);
     const Question &question = m_state.engine().current();
+    AnswerRecord answer;
+    answer.moment = m_state.progress.now();
+    answer.milliseconds = std::uint32_t(std::min<qint64>(m_answerClock.elapsed(), UINT32_MAX));
+    answer.element = std::uint8_t(m_state.engine().LastElement());
+    answer.given =
+        std::uint8_t(right ? 0 : givenElement(m_state.elements, testType(), given, answer.element));
+    answer.testType = testType();
+    answer.questionType = questionType();
+    answer.tricky = tricky;
+    answer.right = right;
+    m_state.progress.record(answer);
     const AnswerFeedback feedback =
         ::RecordAnswer(m_state.counters, right, question.CurrentAnswer, weight, cboESymbol->count());
 

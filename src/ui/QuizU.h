@@ -3,6 +3,7 @@
 #include "FlashEffect.h"
 #include "QuizTypes.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -102,8 +103,9 @@ private:
 
     // Refills the drop-down answer lists from the selection.
     void RebuildAnswerLists();
-    // Counts an answer given through control, and shows how it went.
-    void RecordAnswer(QWidget *control, bool right);
+    // Counts an answer given through control, keeps it in the learner's
+    // history with the text given (table bytes), and shows how it went.
+    void RecordAnswer(QWidget *control, bool right, std::string_view given);
     void buildTopBar();
     void buildQuestionPanel();
     void buildBottomBar();
@@ -134,6 +136,9 @@ private:
     void chkAMouseDown(TdxfCheckBox *box);
     void answerByKey(int box);
     void restoreUsableSelection(SelectionProblem problem);
+    // Hands the question engine what the learning options take from the
+    // learner's history.
+    void useKnowledge();
 
     void trkFlashChange();
     void chkFlashClick();
@@ -158,5 +163,6 @@ private:
     QPointer<QWidget> FlashControl;
     bool m_toldOfSelection = false;
     bool m_resultStored = false;
+    QElapsedTimer m_answerClock; // since the question showed
     WallpaperLoader *m_wallpaperLoader = nullptr;
 };

@@ -50,6 +50,25 @@ TEST(SettingsFile, FirstRunWritesEveryKeyInOrder)
     EXPECT_EQ(saved(Settings(), ElementTable()), firstRunFile());
 }
 
+// Older copies of the program keep a section they do not know, and a learner
+// who never turns a learning option on keeps the file as it always was.
+TEST(SettingsFile, LearningOptionsAreWrittenOnceTurnedOnAndKeptWhenTurnedOff)
+{
+    Settings on;
+    on.weakElementsMoreOften = true;
+    const QByteArray withOne = saved(on, ElementTable());
+    EXPECT_EQ(withOne, firstRunFile() + "\r\n[Learning]\r\nAsk Weak Elements More Often=1\r\n");
+
+    on.mixUpsAsTrickyChoices = true;
+    const Loaded loaded = load(saved(on, ElementTable(), withOne));
+    EXPECT_TRUE(loaded.settings.weakElementsMoreOften);
+    EXPECT_TRUE(loaded.settings.mixUpsAsTrickyChoices);
+
+    EXPECT_EQ(saved(Settings(), ElementTable(), withOne),
+        firstRunFile() + "\r\n[Learning]\r\nAsk Weak Elements More Often=0\r\n")
+        << "turned off again, the key stays with its new value";
+}
+
 TEST(SettingsFile, MissingFileGivesTheFirstRunState)
 {
     const Loaded loaded = load({});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProgressPage.h"
 #include "RadioGroup.h"
 #include "StatusPanels.h"
 #include "dxfCheckBox.h"
@@ -117,6 +118,10 @@ public:
     TdxfColorButton *btnApply() const { return findControl<TdxfColorButton>(m_dialog, "btnApply"); }
     QColorDialog *CD() const { return findControl<QColorDialog>(m_dialog, "CD"); }
     QFileDialog *OPD() const { return findControl<QFileDialog>(m_dialog, "OPD"); }
+    TdxfColorButton *btnProgress() const { return findControl<TdxfColorButton>(m_dialog, "btnProgress"); }
+    ProgressPage *pnlProgress() const { return findControl<ProgressPage>(m_dialog, "pnlProgress"); }
+    TdxfCheckBox *chkWeakElements() const { return findControl<TdxfCheckBox>(m_dialog, "chkWeakElements"); }
+    TdxfCheckBox *chkMixUps() const { return findControl<TdxfCheckBox>(m_dialog, "chkMixUps"); }
 
 private:
     const QWidget &m_dialog;

@@ -2,6 +2,7 @@
 // control reached by Tab, the grid walked with the arrow keys, the focus seen
 // and its hint read, and nothing changed for the mouse.
 #include "ConfigFixture.h"
+#include "MasteryTile.h"
 #include "ModalWatcher.h"
 #include "StatusPanels.h"
 #include "WindowControls.h"
@@ -82,15 +83,19 @@ TEST_F(ConfigKeyboard, TabWalksEachPageInOrderWithTheGridAsOneStop)
 {
     openConfig();
     TfrmConfig &dialog = config();
-    const std::vector<QWidget *> elementsPage {controls(dialog).btnElements(), controls(dialog).btnSkins(),
-        dialog.elementButton(1), controls(dialog).btnGroups(), controls(dialog).btnCancel(),
-        controls(dialog).btnOK()};
-    const std::vector<QWidget *> skinsPage {controls(dialog).btnElements(), controls(dialog).btnSkins(),
-        controls(dialog).btnFormColor(), controls(dialog).btnTextColor(), controls(dialog).txtWallpaper(),
-        controls(dialog).btnWallpaper(), controls(dialog).btnApply(), controls(dialog).btnCancel(),
-        controls(dialog).btnOK()};
-    for (const auto &[page, stops] : {std::pair(controls(dialog).btnElements(), elementsPage),
-             std::pair(controls(dialog).btnSkins(), skinsPage)}) {
+    const ConfigControls on = controls(dialog);
+    const std::vector<QWidget *> elementsPage {on.btnElements(), on.btnSkins(), on.btnProgress(),
+        dialog.elementButton(1), on.btnGroups(), on.btnCancel(), on.btnOK()};
+    const std::vector<QWidget *> skinsPage {on.btnElements(), on.btnSkins(), on.btnProgress(),
+        on.btnFormColor(), on.btnTextColor(), on.txtWallpaper(), on.btnWallpaper(), on.btnApply(),
+        on.btnCancel(), on.btnOK()};
+    const ProgressPage &map = *on.pnlProgress();
+    const std::vector<QWidget *> progressPage {on.btnElements(), on.btnSkins(), on.btnProgress(), map.tile(1),
+        findControl<QWidget>(map, "btnMissed"), findControl<QWidget>(map, "btnWeakest"),
+        findControl<QWidget>(map, "btnNotPractised"), findControl<QWidget>(map, "btnMixUps"),
+        on.chkWeakElements(), on.chkMixUps(), on.btnCancel(), on.btnOK()};
+    for (const auto &[page, stops] : {std::pair(on.btnElements(), elementsPage),
+             std::pair(on.btnSkins(), skinsPage), std::pair(on.btnProgress(), progressPage)}) {
         click(page);
         controls(dialog).btnElements()->setFocus();
         std::vector<QWidget *> reached {QApplication::focusWidget()};

@@ -30,9 +30,12 @@ TEST(Preferences, SignalOnlyWhatChanged)
 
     Settings read = preferences.settings();
     read.tricky = true;
+    read.mixUpsAsTrickyChoices = true;
     QSignalSpy tricky(&preferences, &Preferences::trickyChanged);
+    QSignalSpy learning(&preferences, &Preferences::learningChanged);
     preferences.setSettings(read);
     EXPECT_EQ(tricky.count(), 1);
+    EXPECT_EQ(learning.count(), 1);
     EXPECT_EQ(testType.count(), 1) << "setting everything signals only the parts that changed";
     EXPECT_EQ(preferences.settings(), read);
 }

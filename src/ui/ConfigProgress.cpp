@@ -1,0 +1,114 @@
+// The configuration dialog's progress page: what the learner knows, and the
+// selections made from it.
+#include "ConfigU.h"
+
+#include "ColourButtons.h"
+#include "KnowledgeSelections.h"
+#include "MasteryTile.h"
+#include "ProgramState.h"
+#include "ProgressWords.h"
+#include "StatusPanels.h"
+#include "Windows1252.h"
+#include "dxfCheckBox.h"
+#include "dxfColorButton.h"
+
+namespace {
+
+QString tableText(std::string_view bytes)
+{
+    return fromWindows1252(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+TdxfCheckBox *makeOption(QWidget *parent, int top, const QString &caption, const QString &hint)
+{
+    auto *option = new TdxfCheckBox(parent);
+    option->setCaption(caption);
+    option->setGeometry(24, top, 240, 18);
+    option->setStatusTip(hint);
+    option->hide();
+    return option;
+}
+
+} // namespace
+
+void TfrmConfig::buildProgressPage()
+{
+    pnlProgress = new ProgressPage(this);
+    pnlProgress->setGeometry(21, 51, 417, 217);
+    pnlProgress->hide();
+    for (int number = 1; number <= ElementCount; ++number) {
+        const ElementRecord &element = m_state.elements[number];
+        pnlProgress->setElement(number, tableText(element.Symbol), tableText(element.Name));
+    }
+    connect(pnlProgress, &ProgressPage::choiceAsked, this, &TfrmConfig::progressChoice);
+    connect(pnlProgress, &ProgressPage::tileReached, this, &TfrmConfig::progressTileReached);
+
+    chkWeakElements = makeOption(this, 271, QStringLiteral("Ask weak elements more often"),
+        QStringLiteral("Ask the elements you know least more often than the others"));
+    chkMixUps = makeOption(this, 291, QStringLiteral("Use my mix-ups as tricky choices"),
+        QStringLiteral("With Tricky, offer first the elements you have mixed up with the one asked"));
+    for (TdxfCheckBox *option : {chkWeakElements, chkMixUps})
+        connect(option, &TdxfCheckBox::clicked, this, [this] { ConfigChanged = true; });
+}
+
+void TfrmConfig::progressTileReached(const MasteryTile *tile)
+{
+    sBar->setText(0, QString::number(tile->atomicNumber()));
+    sBar->setText(1, tile->text());
+}
+
+void TfrmConfig::showProgress()
+{
+    LearnerProgress &progress = m_state.progress;
+    const Mastery &mastery = progress.mastery();
+    const std::int64_t now = progress.now();
+    const TestType direction =
+        m_state.preferences.settings().testType == 0 ? TestType::Names : TestType::Symbols;
+    const auto textOf = [&](int number) {
+        const ElementRecord &element = m_state.elements[number];
+        return tableText(direction == TestType::Names ? element.Name.view() : element.Symbol.view());
+    };
+    std::array<ElementKnowledge, ElementCount> knowledge;
+    for (int number = 1; number <= ElementCount; ++number) {
+        ElementKnowledge &known = knowledge[std::size_t(number - 1)];
+        known.mastery = mastery.mastery(number, direction, now);
+        known.statistics =
+            progressWords(mastery.stats(number, direction), mastery.mixUps(number), now, textOf);
+    }
+    pnlProgress->showKnowledge(knowledge);
+}
+
+void TfrmConfig::progressChoice(KnowledgeChoice choice)
+{
+    LearnerProgress &progress = m_state.progress;
+    const Mastery &mastery = progress.mastery();
+    const TestType direction =
+        m_state.preferences.settings().testType == 0 ? TestType::Names : TestType::Symbols;
+    ElementSet chosen;
+    QString none;
+    switch (choice) {
+    case KnowledgeChoice::MissedThisPractice:
+        chosen = missedSince(mastery, progress.practiceStart());
+        none = QStringLiteral("You have answered no element wrong in this practice");
+        break;
+    case KnowledgeChoice::Weakest:
+        chosen = weakest(mastery, direction, progress.now());
+        none = QStringLiteral("You have not been asked any element yet");
+        break;
+    case KnowledgeChoice::NotPractisedForAWeek:
+        chosen = notPractisedFor(mastery, progress.now());
+        none = QStringLiteral("You have answered every element you know within the last week");
+        break;
+    case KnowledgeChoice::MixUps:
+        chosen = mixedUp(mastery);
+        none = QStringLiteral("You have not mixed up any elements yet");
+        break;
+    }
+    if (chosen.none()) {
+        showHint(none);
+        return;
+    }
+    m_selection.setMembers(chosen);
+    ConfigChanged = true;
+    showHint(QStringLiteral("%1 elements selected").arg(chosen.count()));
+}

@@ -1,0 +1,55 @@
+#include "LearnerProgress.h"
+
+#include "AnswerHistoryFile.h"
+#include "FileError.h"
+
+LearnerProgress::LearnerProgress(QString path, Clock clock, std::function<void(const QString &)> report)
+    : m_path(std::move(path))
+    , m_clock(std::move(clock))
+    , m_report(std::move(report))
+    , m_practiceStart(m_clock())
+{ }
+
+void LearnerProgress::record(const AnswerRecord &answer)
+{
+    if (m_mastery)
+        m_mastery->add(answer);
+    try {
+        appendAnswerToFile(m_path, answer);
+    } catch (const FileError &error) {
+        if (!m_mastery)
+            m_unsaved.push_back(answer);
+        reportOnce(error.message());
+    }
+}
+
+const Mastery &LearnerProgress::mastery()
+{
+    if (!m_mastery)
+        load();
+    return *m_mastery;
+}
+
+void LearnerProgress::load()
+{
+    m_mastery.emplace();
+    try {
+        const qint64 damaged =
+            readAnswerHistoryFile(m_path, [this](const AnswerRecord &answer) { m_mastery->add(answer); });
+        if (damaged > 0)
+            reportOnce(damagedAnswerHistoryMessage(m_path, damaged));
+    } catch (const FileError &error) {
+        reportOnce(error.message());
+    }
+    for (const AnswerRecord &answer : m_unsaved)
+        m_mastery->add(answer);
+    m_unsaved.clear();
+}
+
+void LearnerProgress::reportOnce(const QString &message)
+{
+    if (m_reported)
+        return;
+    m_reported = true;
+    m_report(message);
+}
