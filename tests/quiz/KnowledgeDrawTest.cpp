@@ -3,6 +3,7 @@
 #include "Mastery.h"
 #include "QuestionEngine.h"
 #include "ScriptedRandom.h"
+#include "SelectedTable.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,6 @@ using namespace history;
 
 constexpr int Hydrogen = 1, Helium = 2, Lithium = 3, Boron = 5, Fluorine = 9, Manganese = 25, Iron = 26,
               Cobalt = 27, Nickel = 28;
-
-ElementTable selecting(std::initializer_list<int> indexes)
-{
-    ElementTable table;
-    for (int index = 1; index <= ElementCount; ++index)
-        table[index].Selected = false;
-    for (int index : indexes)
-        table[index].Selected = true;
-    return table;
-}
 
 // Scripted draws that also keep the range each was asked from.
 class RangeKeepingRandom : public ScriptedRandom

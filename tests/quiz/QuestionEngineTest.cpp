@@ -1,6 +1,7 @@
 #include "QuestionEngine.h"
 #include "RandomSource.h"
 #include "ScriptedRandom.h"
+#include "SelectedTable.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,6 @@
 namespace {
 
 constexpr int Iron = 26, Fluorine = 9, Hydrogen = 1, Helium = 2, Lithium = 3, Boron = 5;
-
-ElementTable selecting(std::initializer_list<int> indexes)
-{
-    ElementTable table;
-    for (int index = 1; index <= ElementCount; ++index)
-        table[index].Selected = false;
-    for (int index : indexes)
-        table[index].Selected = true;
-    return table;
-}
 
 // Pearson's statistic of observed counts against equal expected counts.
 double chiSquare(const std::vector<int> &counts)
