@@ -133,8 +133,8 @@ TEST_F(ProgressPage, TilesShowWhatTheLearnerKnowsAndTellItWhenReached)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), tile(1));
     // Down to lithium, then along the period over the gap: Be, B, C, N, O, F.
-    for (const Qt::Key key :
-        {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+             Qt::Key_Right, Qt::Key_Right})
         QTest::keyClick(QApplication::focusWidget(), key);
     ASSERT_EQ(QApplication::focusWidget(), tile(9));
     EXPECT_EQ(statusTexts().substr(0, 6), "9 | F ") << "as when the pointer reaches it";
@@ -214,6 +214,29 @@ TEST_F(ProgressPage, HistoryIsReadOnlyWhenAskedFor)
     click(controls(config()).btnElements());
     click(controls(config()).btnProgress());
     EXPECT_EQ(boxes, 1);
+}
+
+// With the option on, the next question is drawn from what the history
+// tells: the learner who has always known everything but helium and lithium
+// is asked those two far more often than the other 31 default elements.
+TEST_F(ProgressPage, WeakElementsOptionDrawsFromTheHistory)
+{
+    for (int element = 1; element <= ElementCount; ++element) {
+        if (element != 2 && element != 3) {
+            for (int time = 0; time < 4; ++time)
+                answered(element, true, 0.01);
+        }
+    }
+    state->preferences.setWeakElementsMoreOften(true);
+    int weak = 0;
+    constexpr int Questions = 60;
+    for (int question = 0; question < Questions; ++question) {
+        click(controls(*main).btnNext());
+        const int asked = state->engine().LastElement();
+        weak += asked == 2 || asked == 3 ? 1 : 0;
+    }
+    // Uniform draws would ask one of the two about once in sixteen.
+    EXPECT_GT(weak, Questions / 4);
 }
 
 } // namespace
