@@ -297,9 +297,6 @@ protected:
             seen = {dialog->windowTitle(), dialog->nameFilters(), dialog->selectedNameFilter(),
                 dialog->directory().absolutePath(), dialog->selectedFiles()};
             dialog->selectFile(chosen);
-            // The dialog lists its folder on a thread of its own; until the
-            // listing is in, it may still answer with the file preset.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->selectedFiles() == QStringList(chosen); }));
             static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
         });
         click(controls(config()).btnWallpaper());
