@@ -56,7 +56,7 @@ const std::array<PredefinedGroup, PredefinedGroupCount> &PredefinedGroups()
         {"Lanthanides", elementRange(57, 71)},
         {"Actinides", elementRange(89, 103)},
         {"Transuranium", elementRange(93, 118)},
-        {"Tranactinides", elementRange(104, 118)},
+        {"Transactinides", elementRange(104, 118)},
         {"Synthetic", elementSet({43, 61, 85, 87}) | elementRange(93, 118)},
     }};
     return groups;

@@ -38,7 +38,7 @@ constexpr std::array<BuiltInElement, ElementCount> builtIn {{
     {"Gd", "Gadolinium", false},  {"Tb", "Terbium", false},      {"Dy", "Dysprosium", false},
     {"Ho", "Holmium", false},     {"Er", "Erbium", false},       {"Tm", "Thulium", false},
     {"Yb", "Ytterbium", false},   {"Lu", "Lutetium", false},     {"Hf", "Hafnium", false},
-    {"Ta", "Tantalium", false},   {"W", "Tungsten", false},      {"Re", "Rhenium", false},
+    {"Ta", "Tantalum", false},     {"W", "Tungsten", false},      {"Re", "Rhenium", false},
     {"Os", "Osmium", false},      {"Ir", "Iridium", false},      {"Pt", "Platinum", false},
     {"Au", "Gold", true},         {"Hg", "Mercury", true},       {"Tl", "Thallium", false},
     {"Pb", "Lead", true},         {"Bi", "Bismuth", false},      {"Po", "Polonium", false},
@@ -50,10 +50,10 @@ constexpr std::array<BuiltInElement, ElementCount> builtIn {{
     {"Fm", "Fermium", false},     {"Md", "Mendelevium", false},  {"No", "Nobelium", false},
     {"Lr", "Lawrencium", false},  {"Rf", "Rutherfordium", false},{"Db", "Dubnium", false},
     {"Sg", "Seaborgium", false},  {"Bh", "Bohrium", false},      {"Hs", "Hassium", false},
-    {"Mt", "Meitnerium", false},  {"Uun", "Ununnilium", false},  {"Uuu", "Unununium", false},
-    {"Uub", "Ununbium", false},   {"Uut", "Ununtrium", false},   {"Uuq", "Ununquadium", false},
-    {"Uup", "Ununpentium", false},{"Uuh", "Ununhexium", false},  {"Uus", "Ununseptium", false},
-    {"Uuo", "Ununoctium", false},
+    {"Mt", "Meitnerium", false},  {"Ds", "Darmstadtium", false}, {"Rg", "Roentgenium", false},
+    {"Cn", "Copernicium", false}, {"Nh", "Nihonium", false},     {"Fl", "Flerovium", false},
+    {"Mc", "Moscovium", false},   {"Lv", "Livermorium", false},  {"Ts", "Tennessine", false},
+    {"Og", "Oganesson", false},
 }};
 // clang-format on
 

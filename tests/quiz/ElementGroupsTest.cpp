@@ -26,7 +26,7 @@ TEST(PredefinedGroups, HaveTheirNamesAndSizesInListOrder)
         {"Lanthanides", 15},
         {"Actinides", 15},
         {"Transuranium", 26},
-        {"Tranactinides", 15},
+        {"Transactinides", 15},
         {"Synthetic", 30},
     };
     for (std::size_t item = 0; item < std::size(expected); ++item) {

@@ -27,10 +27,14 @@ TEST(ElementTable, HoldsEveryElementOnceWithItsBuiltInNameAndSymbol)
         const char *symbol;
         const char *name;
     };
-    for (const Expected &e : {Expected {1, "H", "Hydrogen"}, Expected {13, "Al", "Aluminium"},
-             Expected {16, "S", "Sulfur"}, Expected {26, "Fe", "Iron"}, Expected {55, "Cs", "Caesium"},
-             Expected {73, "Ta", "Tantalium"}, Expected {104, "Rf", "Rutherfordium"},
-             Expected {110, "Uun", "Ununnilium"}, Expected {118, "Uuo", "Ununoctium"}}) {
+    for (const Expected &e :
+        {Expected {1, "H", "Hydrogen"}, Expected {13, "Al", "Aluminium"}, Expected {16, "S", "Sulfur"},
+            Expected {26, "Fe", "Iron"}, Expected {55, "Cs", "Caesium"}, Expected {73, "Ta", "Tantalum"},
+            Expected {104, "Rf", "Rutherfordium"}, Expected {110, "Ds", "Darmstadtium"},
+            Expected {111, "Rg", "Roentgenium"}, Expected {112, "Cn", "Copernicium"},
+            Expected {113, "Nh", "Nihonium"}, Expected {114, "Fl", "Flerovium"},
+            Expected {115, "Mc", "Moscovium"}, Expected {116, "Lv", "Livermorium"},
+            Expected {117, "Ts", "Tennessine"}, Expected {118, "Og", "Oganesson"}}) {
         EXPECT_EQ(table[e.index].Symbol.view(), e.symbol) << e.index;
         EXPECT_EQ(table[e.index].Name.view(), e.name) << e.index;
     }

@@ -56,9 +56,8 @@ TEST_P(Corrections, ChangeExactlyWhatTheFileSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Corrections,
-    testing::Values(
-        CorrectionCase {"NameOnly", "[110]\r\nName=Darmstadtium\r\n", {{110, "Darmstadtium", "Uun"}}},
-        CorrectionCase {"SymbolOnly", "[111]\r\nSymbol=Rg\r\n", {{111, "Unununium", "Rg"}}},
+    testing::Values(CorrectionCase {"NameOnly", "[110]\r\nName=Ununnilium\r\n", {{110, "Ununnilium", "Ds"}}},
+        CorrectionCase {"SymbolOnly", "[111]\r\nSymbol=Uuu\r\n", {{111, "Roentgenium", "Uuu"}}},
         CorrectionCase {
             "BothAndLowerCaseKeys", "[1]\r\nname=Wasserstoff\r\nSYMBOL=W\r\n", {{1, "Wasserstoff", "W"}}},
         CorrectionCase {"LongValuesAreCut", "[26]\r\nName=Ferrum Metallicum\r\nSymbol=Iron\r\n",

@@ -18,7 +18,7 @@ enum Item {
     Halogens = 10,
     InertGases = 11,
     Transuranium = 14,
-    Tranactinides = 15,
+    Transactinides = 15,
     Synthetic = 16,
     UserDefined = 17,
 };
@@ -122,9 +122,9 @@ TEST_F(GroupsDialog, TicksAreRederivedOnlyByGridClicksAllNoneAndShowing)
 {
     openBoth();
     toggle(Transuranium);
-    EXPECT_FALSE(ticked(Tranactinides));
+    EXPECT_FALSE(ticked(Transactinides));
     clickElement(1);
-    EXPECT_TRUE(ticked(Tranactinides));
+    EXPECT_TRUE(ticked(Transactinides));
 
     controls(groups()).btnNone()->click();
     EXPECT_EQ(tickedItems(), std::vector<int>({UserDefined})) << "an empty own group is in every selection";
