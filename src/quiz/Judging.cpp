@@ -11,7 +11,7 @@ std::optional<TypedVerdict> judgeTypedAnswer(
         return std::nullopt;
     const bool caseFree = equalsIgnoringAsciiCase(typed, answer);
     if (testType == TestType::Names)
-        return TypedVerdict {caseFree, false};
+        return TypedVerdict {caseFree, false, !caseFree && oneSlipApart(typed, answer)};
     const bool exact = typed == answer;
     return TypedVerdict {exact, caseFree && !exact};
 }

@@ -17,10 +17,13 @@ struct TypedVerdict
 {
     bool right = false;
     bool explainSymbolCase = false;
+    // A wrong name one slip of a letter away from the right one.
+    bool almost = false;
 };
 
 // A typed answer. Names are right ignoring the case of A to Z, symbols only
-// when exact. Nothing is trimmed. An empty text is no answer at all.
+// when exact. Nothing is trimmed. An empty text is no answer at all. A wrong
+// name one slip away from the answer (see oneSlipApart) is almost right.
 std::optional<TypedVerdict> judgeTypedAnswer(
     std::string_view typed, std::string_view answer, TestType testType);
 

@@ -28,8 +28,8 @@ bool savesResult(std::int32_t attempted)
     return attempted >= PracticeWorthSaving;
 }
 
-AnswerFeedback RecordAnswer(
-    PracticeCounters &counters, bool right, std::string_view currentAnswer, int weight, int selectedCount)
+AnswerFeedback RecordAnswer(PracticeCounters &counters, bool right, std::string_view currentAnswer,
+    int weight, int selectedCount, bool almost)
 {
     if (counters.Attempted < CounterLimit) {
         ++counters.Attempted;
@@ -42,12 +42,12 @@ AnswerFeedback RecordAnswer(
     AnswerFeedback feedback;
     feedback.right = right;
     feedback.answerLine = std::string(currentAnswer);
+    const std::string wrongWords = almost ? "Almost: the answer is " : "Wrong: the answer is ";
     if (!right)
-        feedback.crossHint = "The answer is " + feedback.answerLine;
+        feedback.crossHint = (almost ? "Almost: the answer is " : "The answer is ") + feedback.answerLine;
     feedback.percentText = percentText(counters.Correct, counters.Attempted);
     feedback.score = counters.Score;
-    feedback.spokenVerdict =
-        (right ? std::string("Right. ") : "Wrong: the answer is " + feedback.answerLine + ". ") +
+    feedback.spokenVerdict = (right ? std::string("Right. ") : wrongWords + feedback.answerLine + ". ") +
         std::to_string(counters.Correct) + " of " + std::to_string(counters.Attempted) + ", " +
         std::to_string(roundedPercentage(counters.Correct, counters.Attempted)) + " %";
     return feedback;

@@ -32,9 +32,10 @@ struct AnswerFeedback
 };
 
 // Counts one answer and works out what to show. A right answer earns
-// selectedCount × weight points.
-AnswerFeedback RecordAnswer(
-    PracticeCounters &counters, bool right, std::string_view currentAnswer, int weight, int selectedCount);
+// selectedCount × weight points. A wrong answer that was almost right says
+// so: "Almost: the answer is Potassium".
+AnswerFeedback RecordAnswer(PracticeCounters &counters, bool right, std::string_view currentAnswer,
+    int weight, int selectedCount, bool almost = false);
 
 // Whether closing the main window first asks the learner "Warning": fewer
 // than 20 questions attempted.

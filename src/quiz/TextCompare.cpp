@@ -1,6 +1,7 @@
 #include "TextCompare.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -34,4 +35,29 @@ bool alphabeticallyBefore(std::string_view a, std::string_view b)
 {
     const int folded = compareIgnoringAsciiCase(a, b);
     return folded != 0 ? folded < 0 : a < b;
+}
+
+bool oneSlipApart(std::string_view a, std::string_view b)
+{
+    if (a.size() < b.size())
+        std::swap(a, b);
+    if (a.size() - b.size() > 1 || equalsIgnoringAsciiCase(a, b))
+        return false;
+    const auto same = [](std::string_view x, std::string_view y) { return equalsIgnoringAsciiCase(x, y); };
+    // A blank or a stop slipped in or out is no misspelt letter.
+    const auto letter = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || byte >= 0xC0;
+    };
+    std::size_t first = 0;
+    while (first < b.size() && same(a.substr(first, 1), b.substr(first, 1)))
+        ++first;
+    if (a.size() > b.size()) // one letter added to b
+        return letter(a[first]) && same(a.substr(first + 1), b.substr(first));
+    if (same(a.substr(first + 1), b.substr(first + 1))) // one letter changed
+        return letter(a[first]) && letter(b[first]);
+    // Two neighbours swapped.
+    return first + 1 < a.size() && letter(a[first]) && letter(a[first + 1]) &&
+        same(a.substr(first, 1), b.substr(first + 1, 1)) &&
+        same(a.substr(first + 1, 1), b.substr(first, 1)) && same(a.substr(first + 2), b.substr(first + 2));
 }

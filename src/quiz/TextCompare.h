@@ -13,3 +13,9 @@ int compareIgnoringAsciiCase(std::string_view a, std::string_view b);
 // Alphabetical order as the answer lists show it: letters compared without
 // regard to case, exact bytes deciding between otherwise equal texts.
 bool alphabeticallyBefore(std::string_view a, std::string_view b);
+
+// Whether one slip of a letter turns one text into the other, A to Z
+// counting as a to z: one letter changed, added, left out, or two
+// neighbours swapped. Texts equal but for case are no slip, and neither is
+// a blank or any other character that is no letter.
+bool oneSlipApart(std::string_view a, std::string_view b);

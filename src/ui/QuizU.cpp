@@ -655,7 +655,8 @@ bool TfrmMain::txtResponseKeyPress()
         plain.exec();
     }
     RecordAnswer(txtResponse, verdict->right,
-        bytes ? std::string_view(bytes->constData(), std::size_t(bytes->size())) : std::string_view());
+        bytes ? std::string_view(bytes->constData(), std::size_t(bytes->size())) : std::string_view(),
+        verdict->almost);
     txtResponse->setEnabled(false);
     return true;
 }
@@ -683,7 +684,7 @@ void TfrmMain::answerByKey(int box)
     chkAMouseDown(chkChoices[box]);
 }
 
-void TfrmMain::RecordAnswer(QWidget *control, bool right, std::string_view given)
+void TfrmMain::RecordAnswer(QWidget *control, bool right, std::string_view given, bool almost)
 {
     const bool tricky = m_state.preferences.settings().tricky;
     const int weight = QuestionWeight(questionType(), testType(), tricky);
@@ -700,7 +701,7 @@ void TfrmMain::RecordAnswer(QWidget *control, bool right, std::string_view given
     answer.right = right;
     m_state.progress.record(answer);
     const AnswerFeedback feedback =
-        ::RecordAnswer(m_state.counters, right, question.CurrentAnswer, weight, cboESymbol->count());
+        ::RecordAnswer(m_state.counters, right, question.CurrentAnswer, weight, cboESymbol->count(), almost);
 
     // The focus goes straight to the next-question button, which then tells
     // a screen reader the verdict and the score; the answer control is

@@ -104,8 +104,9 @@ private:
     // Refills the drop-down answer lists from the selection.
     void RebuildAnswerLists();
     // Counts an answer given through control, keeps it in the learner's
-    // history with the text given (table bytes), and shows how it went.
-    void RecordAnswer(QWidget *control, bool right, std::string_view given);
+    // history with the text given (table bytes), and shows how it went;
+    // almost: a typed name one slip of a letter from the answer.
+    void RecordAnswer(QWidget *control, bool right, std::string_view given, bool almost = false);
     void buildTopBar();
     void buildQuestionPanel();
     void buildBottomBar();

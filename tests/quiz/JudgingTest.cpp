@@ -46,6 +46,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedAnswer,
         TypedCase {"SymbolWrong", TestType::Symbols, "F", "Fe", false, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A wrong typed name one slip of a letter from the answer is still wrong,
+// and said to be almost right.
+TEST(TypedAnswer, NameOneSlipAwayIsAlmostRight)
+{
+    const struct
+    {
+        const char *typed;
+        TestType testType;
+        bool almost;
+    } cases[] = {
+        {"Potasium", TestType::Names, true}, // a letter left out
+        {"Potasssium", TestType::Names, true}, // one added
+        {"Potassiun", TestType::Names, true}, // one changed
+        {"Potsasium", TestType::Names, true}, // two neighbours swapped
+        {"pOTASIUM", TestType::Names, true}, // case does not count
+        {"Potassium ", TestType::Names, false}, // a blank is no letter
+        {"Potas-sium", TestType::Names, false}, {"Potasum", TestType::Names, false}, // two left out
+        {"Ptoassuim", TestType::Names, false}, // two swaps
+        {"Pottasiun", TestType::Names, false}, {"Sodium", TestType::Names, false},
+        {"Potassium", TestType::Names, false}, // right is not almost
+        {"POTASSIUM", TestType::Names, false}, {"Kk", TestType::Symbols, false}, // only names
+    };
+    for (const auto &c : cases) {
+        const std::string_view answer = c.testType == TestType::Names ? "Potassium" : "K";
+        const auto verdict = judgeTypedAnswer(c.typed, answer, c.testType);
+        ASSERT_TRUE(verdict.has_value());
+        EXPECT_EQ(verdict->almost, c.almost) << c.typed;
+        EXPECT_TRUE(!verdict->almost || !verdict->right) << c.typed;
+    }
+}
+
 TEST(TypedAnswer, EmptyTextIsNoAnswer)
 {
     EXPECT_FALSE(judgeTypedAnswer("", "Iron", TestType::Names).has_value());

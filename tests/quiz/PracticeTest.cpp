@@ -38,6 +38,16 @@ TEST(RecordAnswer, CountsAWrongAnswerAndExplainsTheCross)
     EXPECT_EQ(feedback.spokenVerdict, "Wrong: the answer is Fe. 2 of 4, 50 %");
 }
 
+TEST(RecordAnswer, SaysWhenAWrongAnswerWasAlmostRight)
+{
+    PracticeCounters counters {3, 2, 10};
+    const AnswerFeedback feedback = RecordAnswer(counters, false, "Potassium", 5, 33, true);
+    EXPECT_EQ(counters.Correct, 2) << "still wrong";
+    EXPECT_EQ(feedback.answerLine, "Potassium");
+    EXPECT_EQ(feedback.crossHint, "Almost: the answer is Potassium");
+    EXPECT_EQ(feedback.spokenVerdict, "Almost: the answer is Potassium. 2 of 4, 50 %");
+}
+
 TEST(RecordAnswer, StopsEachCounterAtItsLimitInsteadOfWrapping)
 {
     PracticeCounters nearScoreLimit {10, 9, Max - 100};

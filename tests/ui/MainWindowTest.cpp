@@ -228,6 +228,18 @@ TEST_F(MainWindow, TextBoxPracticeJudgesCountsAndScores)
     EXPECT_EQ(controls(*window).sBar()->text(0), QStringLiteral("1 / 2 = 50%"));
 }
 
+TEST_F(MainWindow, TypedNameOneLetterOffIsWrongButSaidToBeAlmostRight)
+{
+    chooseTest(TestType::Names);
+    chooseQuestionType(QuestionType::TextBox);
+    const QString right = answer();
+    typeAnswer(right.left(right.size() - 1)); // the last letter left out
+    EXPECT_EQ(state->counters.Correct, 0);
+    EXPECT_TRUE(controls(*window).imgCross()->isVisible());
+    EXPECT_EQ(controls(*window).imgCross()->statusTip(), QStringLiteral("Almost: the answer is ") + right);
+    EXPECT_EQ(controls(*window).lblAnswer()->text(), right);
+}
+
 TEST_F(MainWindow, TypedSymbolInTheWrongCaseIsExplainedAndCountedWrong)
 {
     chooseTest(TestType::Symbols);
