@@ -1,17 +1,21 @@
 #include "Judging.h"
 
 #include "ElementTable.h"
+#include "OtherSpellings.h"
 #include "QuestionEngine.h"
 #include "TextCompare.h"
 
 std::optional<TypedVerdict> judgeTypedAnswer(
-    std::string_view typed, std::string_view answer, TestType testType)
+    std::string_view typed, std::string_view answer, TestType testType, int spellingsOf)
 {
     if (typed.empty())
         return std::nullopt;
     const bool caseFree = equalsIgnoringAsciiCase(typed, answer);
-    if (testType == TestType::Names)
+    if (testType == TestType::Names) {
+        if (!caseFree && spellingsOf != 0 && isOtherSpelling(spellingsOf, typed))
+            return TypedVerdict {.right = true};
         return TypedVerdict {caseFree, false, !caseFree && oneSlipApart(typed, answer)};
+    }
     const bool exact = typed == answer;
     return TypedVerdict {exact, caseFree && !exact};
 }

@@ -24,8 +24,10 @@ struct TypedVerdict
 // A typed answer. Names are right ignoring the case of A to Z, symbols only
 // when exact. Nothing is trimmed. An empty text is no answer at all. A wrong
 // name one slip away from the answer (see oneSlipApart) is almost right.
+// With `spellingsOf` an atomic number, a name in another spelling of that
+// element (see OtherSpellings.h) is right too.
 std::optional<TypedVerdict> judgeTypedAnswer(
-    std::string_view typed, std::string_view answer, TestType testType);
+    std::string_view typed, std::string_view answer, TestType testType, int spellingsOf = 0);
 
 // An entry picked from a list, or a box pressed: right only when exact.
 bool judgeChosenAnswer(std::string_view chosen, std::string_view answer);

@@ -23,6 +23,9 @@ struct Settings
     // choices of a Tricky question taken first from the learner's mix-ups.
     bool weakElementsMoreOften = false;
     bool mixUpsAsTrickyChoices = false;
+    // A typed name is also right in another spelling a learner may have
+    // been taught (Aluminum, Sulphur, Wolfram).
+    bool acceptOtherSpellings = false;
 
     friend bool operator==(const Settings &, const Settings &) = default;
 };

@@ -58,6 +58,11 @@ const SettingKey settingKeys[] = {
         .target = &Settings::mixUpsAsTrickyChoices,
         .fixedDefault = 0,
         .onlyWhenSet = true},
+    {.section = "Learning",
+        .key = "Accept Other Spellings",
+        .target = &Settings::acceptOtherSpellings,
+        .fixedDefault = 0,
+        .onlyWhenSet = true},
 };
 
 template<typename... Handlers> struct Overloaded : Handlers...

@@ -19,11 +19,12 @@ QString tableText(std::string_view bytes)
     return fromWindows1252(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-TdxfCheckBox *makeOption(QWidget *parent, int top, const QString &caption, const QString &hint)
+// Below the map, one above the other, beside Cancel and OK.
+TdxfCheckBox *makeOption(QWidget *parent, int row, const QString &caption, const QString &hint)
 {
     auto *option = new TdxfCheckBox(parent);
     option->setCaption(caption);
-    option->setGeometry(24, top, 240, 18);
+    option->setGeometry(24, 270 + 15 * row, 240, 16);
     option->setStatusTip(hint);
     option->hide();
     return option;
@@ -43,11 +44,13 @@ void TfrmConfig::buildProgressPage()
     connect(pnlProgress, &ProgressPage::choiceAsked, this, &TfrmConfig::progressChoice);
     connect(pnlProgress, &ProgressPage::tileReached, this, &TfrmConfig::progressTileReached);
 
-    chkWeakElements = makeOption(this, 271, QStringLiteral("Ask weak elements more often"),
+    chkWeakElements = makeOption(this, 0, QStringLiteral("Ask weak elements more often"),
         QStringLiteral("Ask the elements you know least more often than the others"));
-    chkMixUps = makeOption(this, 291, QStringLiteral("Use my mix-ups as tricky choices"),
+    chkMixUps = makeOption(this, 1, QStringLiteral("Use my mix-ups as tricky choices"),
         QStringLiteral("With Tricky, offer first the elements you have mixed up with the one asked"));
-    for (TdxfCheckBox *option : {chkWeakElements, chkMixUps})
+    chkOtherSpellings = makeOption(this, 2, QStringLiteral("Accept other spellings"),
+        QStringLiteral("Count typed names such as Aluminum, Sulphur or Wolfram as right"));
+    for (TdxfCheckBox *option : {chkWeakElements, chkMixUps, chkOtherSpellings})
         connect(option, &TdxfCheckBox::clicked, this, [this] { ConfigChanged = true; });
 }
 

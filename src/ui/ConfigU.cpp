@@ -118,7 +118,8 @@ TfrmConfig::TfrmConfig(ProgramState &state, QWidget *parent)
         {btnSample, "btnSample"}, {scrBox, "scrBox"}, {imgPreview, "imgPreview"},
         {txtWallpaper, "txtWallpaper"}, {btnWallpaper, "btnWallpaper"}, {btnApply, "btnApply"}, {CD, "CD"},
         {OPD, "OPD"}, {btnProgress, "btnProgress"}, {pnlProgress, "pnlProgress"},
-        {chkWeakElements, "chkWeakElements"}, {chkMixUps, "chkMixUps"}});
+        {chkWeakElements, "chkWeakElements"}, {chkMixUps, "chkMixUps"},
+        {chkOtherSpellings, "chkOtherSpellings"}});
     FormCreate();
 }
 
@@ -259,6 +260,7 @@ void TfrmConfig::FormShow()
     const Settings &settings = m_state.preferences.settings();
     chkWeakElements->setChecked(settings.weakElementsMoreOften);
     chkMixUps->setChecked(settings.mixUpsAsTrickyChoices);
+    chkOtherSpellings->setChecked(settings.acceptOtherSpellings);
     if (pnlProgress->isVisibleTo(this))
         showProgress();
     SetPreviewColor(m_colour);
@@ -300,7 +302,8 @@ void TfrmConfig::btnElementsClick(const TdxfColorButton *sender)
         showProgress();
     pnlElements->setVisible(sender == btnElements);
     pnlColors->setVisible(sender == btnSkins);
-    for (QWidget *part : std::initializer_list<QWidget *> {pnlProgress, chkWeakElements, chkMixUps})
+    for (QWidget *part :
+        std::initializer_list<QWidget *> {pnlProgress, chkWeakElements, chkMixUps, chkOtherSpellings})
         part->setVisible(progress);
     setHelpContext(this,
         progress                 ? HelpContext::Progress
@@ -342,6 +345,7 @@ bool TfrmConfig::FormCloseQuery(bool ok)
         m_state.setSelection(m_selection.members());
         m_state.preferences.setWeakElementsMoreOften(chkWeakElements->isChecked());
         m_state.preferences.setMixUpsAsTrickyChoices(chkMixUps->isChecked());
+        m_state.preferences.setAcceptOtherSpellings(chkOtherSpellings->isChecked());
         btnApplyClick();
         // A picture still being read closes the dialog once it is applied,
         // or leaves it open with its error.

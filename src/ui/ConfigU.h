@@ -131,6 +131,7 @@ private:
     ProgressPage *pnlProgress = nullptr;
     TdxfCheckBox *chkWeakElements = nullptr;
     TdxfCheckBox *chkMixUps = nullptr;
+    TdxfCheckBox *chkOtherSpellings = nullptr;
     QFileDialog *OPD = nullptr;
 
     // Set by every change the learner makes while the dialog shows.

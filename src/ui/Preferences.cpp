@@ -30,6 +30,7 @@ void Preferences::setSettings(const Settings &settings)
     setWallpaperFile(settings.wallpaperFile);
     setWeakElementsMoreOften(settings.weakElementsMoreOften);
     setMixUpsAsTrickyChoices(settings.mixUpsAsTrickyChoices);
+    setAcceptOtherSpellings(settings.acceptOtherSpellings);
 }
 
 void Preferences::setTestType(int itemIndex)
@@ -65,6 +66,11 @@ void Preferences::setWeakElementsMoreOften(bool on)
 void Preferences::setMixUpsAsTrickyChoices(bool on)
 {
     change(this, m_settings.mixUpsAsTrickyChoices, on, &Preferences::learningChanged);
+}
+
+void Preferences::setAcceptOtherSpellings(bool on)
+{
+    change(this, m_settings.acceptOtherSpellings, on, &Preferences::learningChanged);
 }
 
 void Preferences::setColours(int window, int text)

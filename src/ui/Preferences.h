@@ -28,6 +28,7 @@ public:
     void setTricky(bool on);
     void setWeakElementsMoreOften(bool on);
     void setMixUpsAsTrickyChoices(bool on);
+    void setAcceptOtherSpellings(bool on);
 
     // The colours as the settings file stores them (see Settings), so that a
     // desktop colour named there stays named; and as they show now.

@@ -644,8 +644,10 @@ bool TfrmMain::txtResponseKeyPress()
         return false;
     // A character that has no byte in the table's text can match no answer.
     const std::optional<QByteArray> bytes = toWindows1252(typed);
+    const int spellingsOf =
+        m_state.preferences.settings().acceptOtherSpellings ? m_state.engine().LastElement() : 0;
     const auto verdict = bytes ? judgeTypedAnswer(std::string_view(bytes->constData(), bytes->size()),
-                                     m_state.engine().current().CurrentAnswer, testType())
+                                     m_state.engine().current().CurrentAnswer, testType(), spellingsOf)
                                : TypedVerdict {};
     if (verdict->explainSymbolCase) {
         QMessageBox plain(QMessageBox::NoIcon, QApplication::applicationName(),

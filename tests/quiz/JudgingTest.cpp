@@ -77,6 +77,17 @@ TEST(TypedAnswer, NameOneSlipAwayIsAlmostRight)
     }
 }
 
+TEST(TypedAnswer, OtherSpellingsAreRightOnlyWhenAsked)
+{
+    EXPECT_FALSE(judgeTypedAnswer("Aluminum", "Aluminium", TestType::Names)->right);
+    EXPECT_TRUE(judgeTypedAnswer("Aluminum", "Aluminium", TestType::Names)->almost);
+    const auto accepted = judgeTypedAnswer("aluminum", "Aluminium", TestType::Names, 13);
+    EXPECT_TRUE(accepted->right);
+    EXPECT_FALSE(accepted->almost);
+    EXPECT_FALSE(judgeTypedAnswer("Aluminum", "Iron", TestType::Names, 26)->right) << "another element's";
+    EXPECT_TRUE(judgeTypedAnswer("Al", "Al", TestType::Symbols, 13)->right) << "symbols as before";
+}
+
 TEST(TypedAnswer, EmptyTextIsNoAnswer)
 {
     EXPECT_FALSE(judgeTypedAnswer("", "Iron", TestType::Names).has_value());

@@ -60,9 +60,11 @@ TEST(SettingsFile, LearningOptionsAreWrittenOnceTurnedOnAndKeptWhenTurnedOff)
     EXPECT_EQ(withOne, firstRunFile() + "\r\n[Learning]\r\nAsk Weak Elements More Often=1\r\n");
 
     on.mixUpsAsTrickyChoices = true;
+    on.acceptOtherSpellings = true;
     const Loaded loaded = load(saved(on, ElementTable(), withOne));
     EXPECT_TRUE(loaded.settings.weakElementsMoreOften);
     EXPECT_TRUE(loaded.settings.mixUpsAsTrickyChoices);
+    EXPECT_TRUE(loaded.settings.acceptOtherSpellings);
 
     EXPECT_EQ(saved(Settings(), ElementTable(), withOne),
         firstRunFile() + "\r\n[Learning]\r\nAsk Weak Elements More Often=0\r\n")

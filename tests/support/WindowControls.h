@@ -122,6 +122,10 @@ public:
     ProgressPage *pnlProgress() const { return findControl<ProgressPage>(m_dialog, "pnlProgress"); }
     TdxfCheckBox *chkWeakElements() const { return findControl<TdxfCheckBox>(m_dialog, "chkWeakElements"); }
     TdxfCheckBox *chkMixUps() const { return findControl<TdxfCheckBox>(m_dialog, "chkMixUps"); }
+    TdxfCheckBox *chkOtherSpellings() const
+    {
+        return findControl<TdxfCheckBox>(m_dialog, "chkOtherSpellings");
+    }
 
 private:
     const QWidget &m_dialog;

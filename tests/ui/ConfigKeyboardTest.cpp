@@ -93,7 +93,7 @@ TEST_F(ConfigKeyboard, TabWalksEachPageInOrderWithTheGridAsOneStop)
     const std::vector<QWidget *> progressPage {on.btnElements(), on.btnSkins(), on.btnProgress(), map.tile(1),
         findControl<QWidget>(map, "btnMissed"), findControl<QWidget>(map, "btnWeakest"),
         findControl<QWidget>(map, "btnNotPractised"), findControl<QWidget>(map, "btnMixUps"),
-        on.chkWeakElements(), on.chkMixUps(), on.btnCancel(), on.btnOK()};
+        on.chkWeakElements(), on.chkMixUps(), on.chkOtherSpellings(), on.btnCancel(), on.btnOK()};
     for (const auto &[page, stops] : {std::pair(on.btnElements(), elementsPage),
              std::pair(on.btnSkins(), skinsPage), std::pair(on.btnProgress(), progressPage)}) {
         click(page);

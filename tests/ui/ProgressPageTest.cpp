@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QDateTime>
+#include <QRadioButton>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -237,6 +238,33 @@ TEST_F(ProgressPage, WeakElementsOptionDrawsFromTheHistory)
     }
     // Uniform draws would ask one of the two about once in sixteen.
     EXPECT_GT(weak, Questions / 4);
+}
+
+// Taught "Aluminum" or "Sulphur", the learner is marked right once the
+// option is on; the answer shown is still the program's own name.
+TEST_F(ProgressPage, OtherSpellingsAreRightWithTheOption)
+{
+    openProgress();
+    click(controls(config()).chkOtherSpellings());
+    click(controls(config()).btnOK());
+    ASSERT_TRUE(state->preferences.settings().acceptOtherSpellings);
+    main->show(); // as after the configure button's dialog
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+
+    MainWindowControls on = controls(*main);
+    click(on.radTest()->button(static_cast<int>(TestType::Names)));
+    click(on.radQnType()->button(static_cast<int>(QuestionType::TextBox)));
+    for (int question = 0;
+         question < 500 && state->engine().LastElement() != 13 && state->engine().LastElement() != 16;
+         ++question)
+        click(on.btnNext());
+    const int asked = state->engine().LastElement();
+    ASSERT_TRUE(asked == 13 || asked == 16);
+    QTest::keyClicks(on.txtResponse(), asked == 13 ? QStringLiteral("Aluminum") : QStringLiteral("sulphur"));
+    QTest::keyClick(on.txtResponse(), Qt::Key_Return);
+    EXPECT_EQ(state->counters.Correct, 1);
+    EXPECT_EQ(on.lblAnswer()->text(), asked == 13 ? QStringLiteral("Aluminium") : QStringLiteral("Sulfur"));
 }
 
 } // namespace
