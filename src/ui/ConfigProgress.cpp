@@ -2,22 +2,17 @@
 // selections made from it.
 #include "ConfigU.h"
 
-#include "ColourButtons.h"
 #include "KnowledgeSelections.h"
 #include "MasteryTile.h"
 #include "ProgramState.h"
 #include "ProgressWords.h"
+#include "QuestionEngine.h"
 #include "StatusPanels.h"
-#include "Windows1252.h"
+#include "TableText.h"
 #include "dxfCheckBox.h"
 #include "dxfColorButton.h"
 
 namespace {
-
-QString tableText(std::string_view bytes)
-{
-    return fromWindows1252(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-}
 
 // Below the map, one above the other, beside Cancel and OK.
 TdxfCheckBox *makeOption(QWidget *parent, int row, const QString &caption, const QString &hint)
@@ -39,7 +34,7 @@ void TfrmConfig::buildProgressPage()
     pnlProgress->hide();
     for (int number = 1; number <= ElementCount; ++number) {
         const ElementRecord &element = m_state.elements[number];
-        pnlProgress->setElement(number, tableText(element.Symbol), tableText(element.Name));
+        pnlProgress->setElement(number, fromTableText(element.Symbol), fromTableText(element.Name));
     }
     connect(pnlProgress, &ProgressPage::choiceAsked, this, &TfrmConfig::progressChoice);
     connect(pnlProgress, &ProgressPage::tileReached, this, &TfrmConfig::progressTileReached);
@@ -65,11 +60,9 @@ void TfrmConfig::showProgress()
     LearnerProgress &progress = m_state.progress;
     const Mastery &mastery = progress.mastery();
     const std::int64_t now = progress.now();
-    const TestType direction =
-        m_state.preferences.settings().testType == 0 ? TestType::Names : TestType::Symbols;
+    const TestType direction = m_state.preferences.testType();
     const auto textOf = [&](int number) {
-        const ElementRecord &element = m_state.elements[number];
-        return tableText(direction == TestType::Names ? element.Name.view() : element.Symbol.view());
+        return fromTableText(answerText(m_state.elements[number], direction));
     };
     std::array<ElementKnowledge, ElementCount> knowledge;
     for (int number = 1; number <= ElementCount; ++number) {
@@ -85,8 +78,6 @@ void TfrmConfig::progressChoice(KnowledgeChoice choice)
 {
     LearnerProgress &progress = m_state.progress;
     const Mastery &mastery = progress.mastery();
-    const TestType direction =
-        m_state.preferences.settings().testType == 0 ? TestType::Names : TestType::Symbols;
     ElementSet chosen;
     QString none;
     switch (choice) {
@@ -95,7 +86,7 @@ void TfrmConfig::progressChoice(KnowledgeChoice choice)
         none = QStringLiteral("You have answered no element wrong in this practice");
         break;
     case KnowledgeChoice::Weakest:
-        chosen = weakest(mastery, direction, progress.now());
+        chosen = weakest(mastery, m_state.preferences.testType(), progress.now());
         none = QStringLiteral("You have not been asked any element yet");
         break;
     case KnowledgeChoice::NotPractisedForAWeek:

@@ -16,9 +16,9 @@
 #include "ProgramState.h"
 #include "Settings.h"
 #include "StatusPanels.h"
+#include "TableText.h"
 #include "Wallpaper.h"
 #include "WallpaperLoader.h"
-#include "Windows1252.h"
 #include "dxfCheckBox.h"
 #include "dxfColorButton.h"
 
@@ -43,11 +43,6 @@ namespace {
 
 constexpr QSize ClientSize(460, 335);
 constexpr int StatusBarHeight = 19;
-
-QString fromTableText(std::string_view bytes)
-{
-    return fromWindows1252(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-}
 
 // The busy pointer until the end of the scope, then the normal pointer,
 // whoever asked for the busy one: the main window shows it while this dialog

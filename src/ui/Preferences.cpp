@@ -19,6 +19,23 @@ void change(Preferences *preferences, Value &field, const Value &value, void (Pr
 
 } // namespace
 
+TestType Preferences::testType() const
+{
+    return m_settings.testType == 1 ? TestType::Symbols : TestType::Names;
+}
+
+QuestionType Preferences::questionType() const
+{
+    switch (m_settings.questionType) {
+    case 1:
+        return QuestionType::DropDown;
+    case 2:
+        return QuestionType::Multichoice;
+    default:
+        return QuestionType::TextBox;
+    }
+}
+
 void Preferences::setSettings(const Settings &settings)
 {
     setTestType(settings.testType);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuizTypes.h"
 #include "Settings.h"
 
 #include <QColor>
@@ -17,6 +18,10 @@ class Preferences : public QObject
 
 public:
     const Settings &settings() const { return m_settings; }
+    // The test and question types to ask, from the stored item indexes; an
+    // index that marks no item asks as the first item does.
+    TestType testType() const;
+    QuestionType questionType() const;
     // Everything at once, as when the settings file has been read; each part
     // that changed signals.
     void setSettings(const Settings &settings);

@@ -22,6 +22,7 @@
 #include "SettingsFile.h"
 #include "ShellServices.h"
 #include "StatusPanels.h"
+#include "TableText.h"
 #include "TrackBar.h"
 #include "Wallpaper.h"
 #include "WallpaperLoader.h"
@@ -121,12 +122,6 @@ QComboBox *makeAnswerList(QWidget *parent, int width)
     list->setGeometry(182, 96, width, 24);
     list->setMaxVisibleItems(12);
     return list;
-}
-
-// Names and symbols are single-byte Windows-1252 text.
-QString fromTableText(std::string_view bytes)
-{
-    return fromWindows1252(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 std::string toTableText(const QString &text)
@@ -457,32 +452,13 @@ void TfrmMain::FormCreate()
     trkFlashChange();
 }
 
-TestType TfrmMain::testType() const
-{
-    // No marked item asks like the first one.
-    return m_state.preferences.settings().testType == 1 ? TestType::Symbols : TestType::Names;
-}
-
-QuestionType TfrmMain::questionType() const
-{
-    switch (m_state.preferences.settings().questionType) {
-    case 1:
-        return QuestionType::DropDown;
-    case 2:
-        return QuestionType::Multichoice;
-    default:
-        return QuestionType::TextBox;
-    }
-}
-
 void TfrmMain::RebuildAnswerLists()
 {
     const AnswerLists lists = buildAnswerLists(m_state.elements);
     const auto fill = [](QComboBox *list, const std::vector<std::string> &entries) {
         list->clear();
         for (const std::string &entry : entries)
-            list->addItem(
-                fromWindows1252(QByteArrayView(entry.data(), static_cast<qsizetype>(entry.size()))));
+            list->addItem(fromTableText(entry));
         list->setCurrentIndex(-1);
     };
     fill(cboEName, lists.names);
@@ -506,8 +482,8 @@ void TfrmMain::btnNextClick()
     imgTick->hide();
     imgCross->hide();
 
-    const QuestionType type = questionType();
-    const TestType test = testType();
+    const QuestionType type = m_state.preferences.questionType();
+    const TestType test = m_state.preferences.testType();
     showAnswerControls(type, test);
     useKnowledge();
 
@@ -535,8 +511,8 @@ void TfrmMain::useKnowledge()
 void TfrmMain::restoreUsableSelection(SelectionProblem problem)
 {
     const auto ask = [this] {
-        return m_state.engine().askNext(
-            m_state.elements, testType(), questionType(), m_state.preferences.settings().tricky);
+        return m_state.engine().askNext(m_state.elements, m_state.preferences.testType(),
+            m_state.preferences.questionType(), m_state.preferences.settings().tricky);
     };
     QStringList told;
     if (!m_state.elements.hasDefaultSelection()) {
@@ -576,7 +552,7 @@ void TfrmMain::showQuestion()
     lblQnElement->setText(text(question.shownElement));
     placeShownElement();
 
-    switch (questionType()) {
+    switch (m_state.preferences.questionType()) {
     case QuestionType::TextBox:
         txtResponse->clear();
         txtResponse->setEnabled(true);
@@ -611,11 +587,11 @@ void TfrmMain::showQuestion()
 
 QWidget *TfrmMain::answerControl() const
 {
-    switch (questionType()) {
+    switch (m_state.preferences.questionType()) {
     case QuestionType::TextBox:
         return txtResponse;
     case QuestionType::DropDown:
-        return testType() == TestType::Names ? cboEName : cboESymbol;
+        return m_state.preferences.testType() == TestType::Names ? cboEName : cboESymbol;
     case QuestionType::Multichoice:
         break;
     }
@@ -646,9 +622,10 @@ bool TfrmMain::txtResponseKeyPress()
     const std::optional<QByteArray> bytes = toWindows1252(typed);
     const int spellingsOf =
         m_state.preferences.settings().acceptOtherSpellings ? m_state.engine().LastElement() : 0;
-    const auto verdict = bytes ? judgeTypedAnswer(std::string_view(bytes->constData(), bytes->size()),
-                                     m_state.engine().current().CurrentAnswer, testType(), spellingsOf)
-                               : TypedVerdict {};
+    const auto verdict = bytes
+        ? judgeTypedAnswer(std::string_view(bytes->constData(), bytes->size()),
+              m_state.engine().current().CurrentAnswer, m_state.preferences.testType(), spellingsOf)
+        : TypedVerdict {};
     if (verdict->explainSymbolCase) {
         QMessageBox plain(QMessageBox::NoIcon, QApplication::applicationName(),
             QString::fromLatin1(SymbolCaseMessage.data(), SymbolCaseMessage.size())
@@ -689,16 +666,17 @@ void TfrmMain::answerByKey(int box)
 void TfrmMain::RecordAnswer(QWidget *control, bool right, std::string_view given, bool almost)
 {
     const bool tricky = m_state.preferences.settings().tricky;
-    const int weight = QuestionWeight(questionType(), testType(), tricky);
+    const int weight =
+        QuestionWeight(m_state.preferences.questionType(), m_state.preferences.testType(), tricky);
     const Question &question = m_state.engine().current();
     AnswerRecord answer;
     answer.moment = m_state.progress.now();
     answer.milliseconds = std::uint32_t(std::min<qint64>(m_answerClock.elapsed(), UINT32_MAX));
     answer.element = std::uint8_t(m_state.engine().LastElement());
-    answer.given =
-        std::uint8_t(right ? 0 : givenElement(m_state.elements, testType(), given, answer.element));
-    answer.testType = testType();
-    answer.questionType = questionType();
+    answer.given = std::uint8_t(
+        right ? 0 : givenElement(m_state.elements, m_state.preferences.testType(), given, answer.element));
+    answer.testType = m_state.preferences.testType();
+    answer.questionType = m_state.preferences.questionType();
     answer.tricky = tricky;
     answer.right = right;
     m_state.progress.record(answer);

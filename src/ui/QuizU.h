@@ -42,9 +42,6 @@ public:
     TfrmMain(ProgramState &state, ShellServices &shell, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
-    TestType testType() const;
-    QuestionType questionType() const;
-
     // Asks the next question, dropping an unanswered one uncounted.
     void btnNextClick();
     // The settings file: read into the learner's preferences while the
