@@ -1,6 +1,7 @@
 #include "MasteryLegend.h"
 
 #include "Contrast.h"
+#include "MasteryFace.h"
 #include "MasteryScale.h"
 
 #include <QPainter>
@@ -28,18 +29,10 @@ void MasteryLegend::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QPalette &desktop = palette();
     const QColor text = readableOn(desktop.color(QPalette::WindowText), desktop.color(QPalette::Window));
-    const QColor edge =
-        readableOn(desktop.color(QPalette::Dark), desktop.color(QPalette::Window), DistinctContrast);
     const int top = (height() - Swatch) / 2;
     int x = 0;
-    const auto swatch = [&](const QColor &face, bool hatched) {
-        const QRect box(x, top, Swatch, Swatch);
-        painter.fillRect(box, face);
-        if (hatched)
-            painter.fillRect(box,
-                QBrush(readableOn(desktop.color(QPalette::Mid), face, DistinctContrast), Qt::BDiagPattern));
-        painter.setPen(edge);
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
+    const auto swatch = [&](std::optional<double> mastery) {
+        paintMasteryFace(painter, QRect(x, top, Swatch, Swatch), mastery, desktop);
         x += Swatch;
     };
     const auto words = [&](const QString &caption) {
@@ -49,7 +42,7 @@ void MasteryLegend::paintEvent(QPaintEvent *)
         x += width;
     };
 
-    swatch(desktop.color(QPalette::Button), true);
+    swatch(std::nullopt);
     x += Gap;
     words(QStringLiteral("never asked"));
     x += 4 * Gap;
@@ -57,7 +50,7 @@ void MasteryLegend::paintEvent(QPaintEvent *)
     words(QLatin1StringView(bands.front().name));
     x += Gap;
     for (const MasteryBand &band : bands)
-        swatch(band.face, false);
+        swatch(band.from);
     x += Gap;
     words(QLatin1StringView(bands.back().name));
 }

@@ -3,7 +3,7 @@
 #include "Contrast.h"
 #include "ElementGridLayout.h"
 #include "FocusMark.h"
-#include "MasteryScale.h"
+#include "MasteryFace.h"
 
 #include <QPainter>
 
@@ -26,19 +26,7 @@ void MasteryTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QRect face = rect().adjusted(1, 1, -1, -1);
-    const QPalette &desktop = palette();
-    QColor faceColour = desktop.color(QPalette::Button);
-    if (m_mastery)
-        faceColour = masteryBand(*m_mastery).face;
-    painter.fillRect(face, faceColour);
-    if (!m_mastery) {
-        // Hatched in a colour that stands out from the face on any desktop.
-        painter.fillRect(face,
-            QBrush(readableOn(desktop.color(QPalette::Mid), faceColour, DistinctContrast), Qt::BDiagPattern));
-    }
-    painter.setPen(
-        readableOn(desktop.color(QPalette::Dark), desktop.color(QPalette::Window), DistinctContrast));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QColor faceColour = paintMasteryFace(painter, rect(), m_mastery, palette());
 
     if (!m_mastery) {
         // The caption sits on a plain patch, so that the hatching does not
