@@ -267,10 +267,7 @@ void TfrmConfig::FormShow()
 void TfrmConfig::LoadSelection()
 {
     const auto normalPointer = showBusyPointer();
-    ElementSet selected;
-    for (int number = 1; number <= ElementCount; ++number)
-        selected.set(std::size_t(number), m_state.elements[number].Selected);
-    m_selection.setMembers(selected);
+    m_selection.setMembers(m_state.selection());
     showSelection();
 }
 

@@ -15,6 +15,14 @@ ProgramState::ProgramState(QString appDir, std::unique_ptr<RandomSource> random,
     , m_engine(*m_random)
 { }
 
+ElementSet ProgramState::selection() const
+{
+    ElementSet selected;
+    for (int number = 1; number <= ElementCount; ++number)
+        selected.set(std::size_t(number), elements[number].Selected);
+    return selected;
+}
+
 void ProgramState::setSelection(const ElementSet &selected)
 {
     for (int number = 1; number <= ElementCount; ++number)

@@ -34,7 +34,8 @@ public:
     Preferences preferences;
     LearnerProgress progress; // the learner's answers and what they tell
 
-    // Makes exactly `selected` (atomic numbers) the elements the drill asks.
+    // The elements the drill asks, by atomic number; setting them signals.
+    ElementSet selection() const;
     void setSelection(const ElementSet &selected);
 
     RandomSource &random() { return *m_random; }
