@@ -1,7 +1,7 @@
 # The two everyday commands. Both install what is missing first.
-#   make run   release build, then start the program
+#   make run   release build of the program and its data, then start it
 #   make test  AddressSanitizer + UBSan build, then every test, headless
-#   make measure  release build, then the start-up and memory figures
+#   make measure  release build with the benchmarks, then the start-up and memory figures
 # And for the readers of outside data:
 #   make fuzz  clang + libFuzzer build, then each fuzz target for FUZZ_SECONDS
 #              (make fuzz-wmf FUZZ_SECONDS=600 runs one target longer)
@@ -16,13 +16,18 @@ FUZZ_TARGETS := ini settings corrections results answers usergroup bmp ico gif j
 # Where `make install` puts the program folder; the learner must own it.
 PREFIX ?= $(HOME)/.local/share/element-zembrel-plus
 
-.PHONY: run test build deps install clean measure fuzz fuzz-build $(addprefix fuzz-,$(FUZZ_TARGETS))
+.PHONY: run test build build-all deps install clean measure fuzz fuzz-build $(addprefix fuzz-,$(FUZZ_TARGETS))
 
 deps:
 	@scripts/install-deps
 
+# Only what the learner runs: the program and the data copied beside it.
 build: deps
 	@cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target zembrel
+
+# The benchmarks, the drawing tools and the controls gallery as well.
+build-all: build
 	@cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: build
@@ -53,7 +58,7 @@ $(addprefix fuzz-,$(FUZZ_TARGETS)): fuzz-%: fuzz-build
 	  && sed -n 's/^Done/fuzz $*: done,/p' findings/$*/log.txt \
 	  || { tail -n 40 findings/$*/log.txt; echo "fuzz $*: fault found, input kept in $(FUZZ_DIR)/findings/$*/"; exit 1; }
 
-measure: build
+measure: build-all
 	scripts/measure-startup
 	scripts/measure-memory
 

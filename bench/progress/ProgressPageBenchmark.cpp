@@ -63,7 +63,7 @@ const History &history()
 // The benchmark opens no documents.
 struct NoDesktop final : ShellServices
 {
-    void launchDocument(const QString &) override { }
+    void launchDocument(const QString &, std::function<void()>) override { }
 };
 
 void openProgressPage(benchmark::State &run)

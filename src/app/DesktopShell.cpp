@@ -2,7 +2,11 @@
 
 #include "UtilsU.h"
 
-void DesktopShell::launchDocument(const QString &name)
+DesktopShell::DesktopShell(QString opener)
+    : m_opener(std::move(opener))
+{ }
+
+void DesktopShell::launchDocument(const QString &name, std::function<void()> notOpened)
 {
-    LaunchDocument(name);
+    LaunchDocument(name, std::move(notOpened), m_opener);
 }

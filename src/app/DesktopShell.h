@@ -6,5 +6,11 @@
 class DesktopShell final : public ShellServices
 {
 public:
-    void launchDocument(const QString &name) override;
+    // opener: as LaunchDocument takes it; empty for the desktop's own.
+    explicit DesktopShell(QString opener = {});
+
+    void launchDocument(const QString &name, std::function<void()> notOpened) override;
+
+private:
+    QString m_opener;
 };

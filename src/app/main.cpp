@@ -1,6 +1,7 @@
 #include "ConfigDialogs.h"
 #include "DesignFonts.h"
 #include "DesktopShell.h"
+#include "FileLocations.h"
 #include "PictureRegistry.h"
 #include "ProgramPictures.h"
 #include "ProgramState.h"
@@ -35,8 +36,10 @@ int main(int argc, char *argv[])
     substituteDesignFonts();
     ZembrelApplication::setWindowIcon(programIcon());
 
-    ProgramState state(QDir(QCoreApplication::applicationDirPath()).absolutePath() + QDir::separator(),
-        std::make_unique<SeededRandom>(SeededRandom::clockSeed()));
+    const QString programDir =
+        QDir(QCoreApplication::applicationDirPath()).absolutePath() + QDir::separator();
+    ProgramState state(
+        locateFiles(gatherFileFacts(programDir)), std::make_unique<SeededRandom>(SeededRandom::clockSeed()));
     DesktopShell shell;
     TfrmMain frmMain(state, shell);
     ConfigDialogs configDialogs(frmMain, state);

@@ -4,6 +4,7 @@
 #include "HelpPages.h"
 #include "ProgramPictures.h"
 #include "ShellServices.h"
+#include "UnopenedLink.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -160,12 +162,20 @@ TAboutBox::TAboutBox(ShellServices &shell, QWidget *parent)
 
 void TAboutBox::lblEmailClick()
 {
-    m_shell.launchDocument(QStringLiteral("mailto:") + lblEmail->text());
+    openLink(QStringLiteral("mailto:") + lblEmail->text());
 }
 
 void TAboutBox::lblWWWClick()
 {
-    m_shell.launchDocument(lblWWW->text());
+    openLink(lblWWW->text());
+}
+
+void TAboutBox::openLink(const QString &address)
+{
+    // The box may be gone by the time the desktop has given up.
+    m_shell.launchDocument(address, [box = QPointer<TAboutBox>(this), address] {
+        tellLinkNotOpened(address, box ? box.data() : QApplication::activeWindow());
+    });
 }
 
 void TAboutBox::showEvent(QShowEvent *event)

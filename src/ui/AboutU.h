@@ -15,7 +15,8 @@ class TAboutBox : public QDialog
     Q_OBJECT
 
 public:
-    // The mail and web links open through `shell`.
+    // The mail and web links open through `shell`; an address the desktop
+    // cannot open is shown in a message, to be copied.
     TAboutBox(ShellServices &shell, QWidget *parent = nullptr);
 
     QLabel *lblProduct = nullptr;
@@ -39,5 +40,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void openLink(const QString &address);
+
     ShellServices &m_shell;
 };

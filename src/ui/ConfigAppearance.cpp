@@ -249,7 +249,7 @@ void TfrmConfig::btnTextColorClick()
 void TfrmConfig::btnWallpaperClick()
 {
     const QString current = m_state.preferences.settings().wallpaperFile;
-    OPD->setDirectory(current.isEmpty() ? m_state.pathBeside(QStringLiteral("wallpaper/"))
+    OPD->setDirectory(current.isEmpty() ? m_state.dataFile(QStringLiteral("wallpaper/"))
                                         : QFileInfo(current).absolutePath());
     OPD->selectNameFilter(OPD->nameFilters().constFirst());
     OPD->selectFile(current);

@@ -112,7 +112,7 @@ void TfrmGroups::LoadUserGroup()
 {
     // Emptied first, so a file that cannot be read leaves no group behind.
     m_state.userGroup.clear();
-    m_state.userGroup = readUserGroupFile(m_state.pathBeside(QString::fromLatin1(UserGroupFileName)));
+    m_state.userGroup = readUserGroupFile(m_state.learnerFile(QString::fromLatin1(UserGroupFileName)));
 }
 
 ElementSet TfrmGroups::UserGroup() const
@@ -203,6 +203,6 @@ void TfrmGroups::btnSaveClick()
 void TfrmGroups::SaveUserGroup()
 {
     m_state.userGroup = atomicNumbers(GridSelection());
-    writeUserGroupFile(m_state.pathBeside(QString::fromLatin1(UserGroupFileName)), m_state.userGroup);
+    writeUserGroupFile(m_state.learnerFileToWrite(QString::fromLatin1(UserGroupFileName)), m_state.userGroup);
     setTicked(UserDefinedItem, true);
 }

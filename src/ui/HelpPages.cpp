@@ -1,5 +1,6 @@
 #include "HelpPages.h"
 
+#include "HelpWindow.h"
 #include "ShellServices.h"
 
 #include <QApplication>
@@ -40,17 +41,35 @@ QString helpPageFor(int helpContext)
     }
 }
 
-ShowHelpPage::ShowHelpPage(QString appDir, ShellServices &shell, QObject *parent)
+ShowHelpPage::ShowHelpPage(QString dataDir, ShellServices &shell, QObject *parent)
     : QObject(parent)
-    , m_appDir(std::move(appDir))
+    , m_dataDir(std::move(dataDir))
     , m_shell(shell)
 { }
 
-void ShowHelpPage::showFor(const QWidget *window) const
+void ShowHelpPage::showFor(QWidget *window)
 {
     const QString page = helpPageFor(helpContextOf(window));
-    if (!page.isEmpty())
-        m_shell.launchDocument(m_appDir + page);
+    if (page.isEmpty())
+        return;
+    const QString path = m_dataDir + page;
+    m_shell.launchDocument(
+        path, [self = QPointer<ShowHelpPage>(this), path, owner = QPointer<QWidget>(window)] {
+            if (self && owner)
+                self->showInHelpWindow(path, owner);
+        });
+}
+
+void ShowHelpPage::showInHelpWindow(const QString &path, QWidget *owner)
+{
+    if (!m_window)
+        m_window = new HelpWindow(owner);
+    else if (m_window->parentWidget() != owner)
+        m_window->setParent(owner, m_window->windowFlags());
+    m_window->showPage(path);
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
 }
 
 bool ShowHelpPage::eventFilter(QObject *watched, QEvent *event)
@@ -61,7 +80,7 @@ bool ShowHelpPage::eventFilter(QObject *watched, QEvent *event)
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
         // An open drop-down list takes the keys in a pop-up of its own,
         // which is no window of the program: the page is the active one's.
-        const QWidget *window = static_cast<QWidget *>(watched)->window();
+        QWidget *window = static_cast<QWidget *>(watched)->window();
         if (window->windowType() == Qt::Popup && QApplication::activeWindow())
             window = QApplication::activeWindow();
         showFor(window);

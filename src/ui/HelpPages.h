@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+class HelpWindow;
 class QWidget;
 class ShellServices;
 
@@ -20,28 +22,34 @@ inline constexpr int AboutBox = 730;
 void setHelpContext(QWidget *window, int helpContext);
 int helpContextOf(const QWidget *window);
 
-// The page, relative to the program's folder, that a help number opens;
-// empty for numbers without a page.
+// The page, relative to the program's data folder, that a help number
+// opens; empty for numbers without a page.
 QString helpPageFor(int helpContext);
 
 // The application-wide help handler: F1 in any window opens the page of the
 // help number of the window it was pressed in (the active one, since keys go
-// there), through the shell's launchDocument, whatever has the focus.
+// there), through the shell's launchDocument, whatever has the focus. A page
+// the desktop cannot show goes to the program's own help window instead.
 class ShowHelpPage : public QObject
 {
     Q_OBJECT
 
 public:
-    // appDir: the program's folder, with its trailing separator.
-    ShowHelpPage(QString appDir, ShellServices &shell, QObject *parent = nullptr);
+    // dataDir: the folder of the program's data, with its trailing separator.
+    ShowHelpPage(QString dataDir, ShellServices &shell, QObject *parent = nullptr);
 
-    // Opens the page of the given window; does nothing for a window without one.
-    void showFor(const QWidget *window) const;
+    // Opens the page of the given window; does nothing for a window without
+    // one. The help window, when it is needed, belongs to that window, so it
+    // takes input while that window is modal.
+    void showFor(QWidget *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QString m_appDir;
+    void showInHelpWindow(const QString &path, QWidget *owner);
+
+    QString m_dataDir;
     ShellServices &m_shell;
+    QPointer<HelpWindow> m_window; // gone with the window that owned it
 };

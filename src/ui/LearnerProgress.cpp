@@ -3,10 +3,12 @@
 #include "AnswerHistoryFile.h"
 #include "FileError.h"
 
-LearnerProgress::LearnerProgress(QString path, Clock clock, std::function<void(const QString &)> report)
+LearnerProgress::LearnerProgress(QString path, Clock clock, std::function<void(const QString &)> report,
+    std::function<void()> beforeSaving)
     : m_path(std::move(path))
     , m_clock(std::move(clock))
     , m_report(std::move(report))
+    , m_beforeSaving(std::move(beforeSaving))
     , m_practiceStart(m_clock())
 { }
 
@@ -15,6 +17,8 @@ void LearnerProgress::record(const AnswerRecord &answer)
     if (m_mastery)
         m_mastery->add(answer);
     try {
+        if (m_beforeSaving)
+            m_beforeSaving();
         appendAnswerToFile(m_path, answer);
     } catch (const FileError &error) {
         if (!m_mastery)

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-// The learner's judged answers, kept in "answers.dat" beside the program, and
+// The learner's judged answers, kept in "answers.dat" with the learner's files, and
 // what they tell of each element (Mastery). The file is read when the
 // knowledge is first asked for; from then on each answer is added as it is
 // recorded, so the progress page opens without reading the file again.
@@ -24,8 +24,11 @@ public:
     // Milliseconds since 1970 UTC.
     using Clock = std::function<std::int64_t()>;
 
-    // `report` shows a message to the learner; the practice begins at `clock()`.
-    LearnerProgress(QString path, Clock clock, std::function<void(const QString &)> report);
+    // `report` shows a message to the learner; the practice begins at
+    // `clock()`; `beforeSaving`, when given, runs before each answer is
+    // written, as making the folder the file goes in.
+    LearnerProgress(QString path, Clock clock, std::function<void(const QString &)> report,
+        std::function<void()> beforeSaving = {});
 
     std::int64_t now() const { return m_clock(); }
     std::int64_t practiceStart() const { return m_practiceStart; }
@@ -42,6 +45,7 @@ private:
     QString m_path;
     Clock m_clock;
     std::function<void(const QString &)> m_report;
+    std::function<void()> m_beforeSaving;
     std::int64_t m_practiceStart;
     std::optional<Mastery> m_mastery;
     // Answers the file refused before it was read, which it will not give.

@@ -4,16 +4,35 @@
 #include "ErrorBox.h"
 
 #include <QDateTime>
+#include <QDir>
 
 ProgramState::ProgramState(QString appDir, std::unique_ptr<RandomSource> random, LearnerProgress::Clock clock)
-    : AppDir(std::move(appDir))
+    : ProgramState(filesBeside(appDir), std::move(random), std::move(clock))
+{ }
+
+ProgramState::ProgramState(
+    FileLocations files, std::unique_ptr<RandomSource> random, LearnerProgress::Clock clock)
+    : AppDir(files.programDir)
     , progress(
-          pathBeside(QString::fromLatin1(AnswerHistoryFileName)),
+          files.learnerDir + QString::fromLatin1(AnswerHistoryFileName),
           clock ? std::move(clock) : [] { return QDateTime::currentMSecsSinceEpoch(); },
-          [](const QString &message) { showErrorBox(message); })
+          [](const QString &message) { showErrorBox(message); }, [this] { makeLearnerFolder(); })
+    , m_files(std::move(files))
     , m_random(std::move(random))
     , m_engine(*m_random)
 { }
+
+QString ProgramState::learnerFileToWrite(const QString &relativeName) const
+{
+    makeLearnerFolder();
+    return learnerFile(relativeName);
+}
+
+void ProgramState::makeLearnerFolder() const
+{
+    // A folder that cannot be made shows as the file that cannot be saved.
+    QDir().mkpath(m_files.learnerDir);
+}
 
 ElementSet ProgramState::selection() const
 {

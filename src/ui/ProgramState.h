@@ -2,6 +2,7 @@
 
 #include "ElementGroups.h"
 #include "ElementTable.h"
+#include "FileLocations.h"
 #include "LearnerProgress.h"
 #include "Practice.h"
 #include "Preferences.h"
@@ -22,13 +23,18 @@ class ProgramState : public QObject
     Q_OBJECT
 
 public:
-    // appDir: the program's folder, with its trailing separator; clock: the
-    // moment, in milliseconds since 1970 UTC, that answers are kept with.
+    // appDir: the program's folder, with its trailing separator, which then
+    // holds every file; clock: the moment, in milliseconds since 1970 UTC,
+    // that answers are kept with.
     ProgramState(QString appDir, std::unique_ptr<RandomSource> random, LearnerProgress::Clock clock = {});
+    // The same with the learner's files and the program's data where files
+    // says, AppDir being its program folder.
+    ProgramState(
+        FileLocations files, std::unique_ptr<RandomSource> random, LearnerProgress::Clock clock = {});
 
     ElementTable elements;
     PracticeCounters counters;
-    QString AppDir;
+    QString AppDir; // the program's folder
     QString PlayerName;
     std::vector<int> userGroup; // element indexes of the learner's own group
     Preferences preferences;
@@ -42,13 +48,21 @@ public:
     QuestionEngine &engine() { return m_engine; }
     const QuestionEngine &engine() const { return m_engine; }
 
-    // A file beside the program.
-    QString pathBeside(const QString &relativeName) const { return AppDir + relativeName; }
+    // A file of the learner's: settings, results, own group, corrections,
+    // answers.
+    QString learnerFile(const QString &relativeName) const { return m_files.learnerDir + relativeName; }
+    // The same for saving: makes the learner's folder first when it is
+    // missing, since it is only made once something is saved there.
+    QString learnerFileToWrite(const QString &relativeName) const;
+    void makeLearnerFolder() const;
+    // What comes with the program: help pages, sample wallpapers, name sets.
+    QString dataFile(const QString &relativeName) const { return m_files.dataDir + relativeName; }
 
 signals:
     void selectionChanged();
 
 private:
+    FileLocations m_files;
     std::unique_ptr<RandomSource> m_random;
     QuestionEngine m_engine;
 };

@@ -414,14 +414,14 @@ void TfrmMain::FormCreate()
 {
     setWindowTitle(QApplication::applicationName());
     qApp->installEventFilter(this);
-    m_help = new ShowHelpPage(m_state.AppDir, m_shell, this);
+    m_help = new ShowHelpPage(m_state.dataFile({}), m_shell, this);
     qApp->installEventFilter(m_help);
 
     m_state.elements.InitElementTable();
     // A file refused here is shown while the program starts, which then goes
     // on without it.
     reportingErrors([this] {
-        LoadCorrections(m_state.pathBeside(QString::fromLatin1(CorrectionsFileName)), m_state.elements);
+        LoadCorrections(m_state.learnerFile(QString::fromLatin1(CorrectionsFileName)), m_state.elements);
     });
     reportingErrors([this] { LoadSettings(); });
     showSettings();
@@ -743,15 +743,15 @@ void TfrmMain::showColours()
 void TfrmMain::LoadSettings()
 {
     Settings settings = m_state.preferences.settings();
-    ::LoadSettings(m_state.pathBeside(QString::fromLatin1(SettingsFileName)), settings, m_state.elements,
+    ::LoadSettings(m_state.learnerFile(QString::fromLatin1(SettingsFileName)), settings, m_state.elements,
         [](const QString &name) { return QFileInfo(name).isFile(); });
     m_state.preferences.setSettings(settings);
 }
 
 void TfrmMain::SaveSettings()
 {
-    ::SaveSettings(m_state.pathBeside(QString::fromLatin1(SettingsFileName)), m_state.preferences.settings(),
-        m_state.elements);
+    ::SaveSettings(m_state.learnerFileToWrite(QString::fromLatin1(SettingsFileName)),
+        m_state.preferences.settings(), m_state.elements);
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -906,7 +906,7 @@ void TfrmMain::btnConfigClick()
 
 void TfrmMain::btnHelpClick()
 {
-    m_shell.launchDocument(m_state.AppDir + helpPageFor(HelpContext::MainWindow));
+    m_help->showFor(this);
 }
 
 void TfrmMain::btnInfoClick()
@@ -939,7 +939,7 @@ void TfrmMain::FillResultsView()
     // The rows come back in file order, whatever the last sort was.
     LV->horizontalHeader()->setSortIndicatorShown(false);
     // Read straight into the view's rows: a long history is never held twice.
-    const QString path = m_state.pathBeside(QString::fromLatin1(ResultsFileName));
+    const QString path = m_state.learnerFile(QString::fromLatin1(ResultsFileName));
     const auto expected = static_cast<std::size_t>(QFileInfo(path).size() / ResultRecordSize);
     m_results->fill([&path](const ResultRecordSink &take) { readResultsFile(path, take); }, expected,
         m_state.counters, toDayCount(QDateTime::currentDateTime()));
@@ -1018,7 +1018,7 @@ void TfrmMain::SaveResult()
         frmName.exec();
         m_state.PlayerName = frmName.playerName();
     }
-    appendResultToFile(m_state.pathBeside(QString::fromLatin1(ResultsFileName)),
+    appendResultToFile(m_state.learnerFileToWrite(QString::fromLatin1(ResultsFileName)),
         makeResultRecord(m_state.counters, m_state.PlayerName, QDateTime::currentDateTime()));
 }
 

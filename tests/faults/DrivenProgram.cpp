@@ -33,7 +33,11 @@ CloseAttempt CloseAttempt::fromReport(const QVariantMap &report)
 }
 
 DrivenProgram::DrivenProgram(const QString &appDir, const PracticeCounters &counters)
-    : m_state(std::make_unique<ProgramState>(appDir, std::make_unique<SeededRandom>(11)))
+    : DrivenProgram(filesBeside(appDir), counters)
+{ }
+
+DrivenProgram::DrivenProgram(const FileLocations &files, const PracticeCounters &counters)
+    : m_state(std::make_unique<ProgramState>(files, std::make_unique<SeededRandom>(11)))
     , m_window(std::make_unique<TfrmMain>(*m_state, m_documents))
 {
     m_window->show();

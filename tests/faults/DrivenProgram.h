@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DocumentCatcher.h"
+#include "FileLocations.h"
 #include "Practice.h"
 
 #include <QString>
@@ -31,6 +32,8 @@ class DrivenProgram
 {
 public:
     DrivenProgram(const QString &appDir, const PracticeCounters &counters);
+    // The same with the learner's files and the data where `files` says.
+    DrivenProgram(const FileLocations &files, const PracticeCounters &counters);
     ~DrivenProgram();
 
     TfrmMain &window() { return *m_window; }

@@ -6,7 +6,10 @@
 #include "WindowControls.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFrame>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +49,27 @@ TEST_F(FramedMainWindow, QuestionPanelIsCentredOnTheFramedWidthFromTheStart)
     window->resize(700, 400);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return panel->x() == (window->frameGeometry().width() - panel->width()) / 2; }, 2000));
+}
+
+// Docks on X match a window to its menu entry by the class of the window,
+// which the entry names.
+TEST_F(FramedMainWindow, WindowClassIsTheOneTheMenuEntryNames)
+{
+    QFile entry(QStringLiteral(MENU_ENTRY));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpressionMatch named =
+        QRegularExpression(QStringLiteral("^StartupWMClass=(.*)$"), QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(entry.readAll()));
+    ASSERT_TRUE(named.hasMatch());
+
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+        {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("WM_CLASS")});
+    ASSERT_TRUE(xprop.waitForFinished());
+    // WM_CLASS(STRING) = "instance", "class"
+    const QString windowClass = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    EXPECT_TRUE(windowClass.endsWith(QStringLiteral(", \"") + named.captured(1) + QLatin1Char('"')))
+        << windowClass.toStdString();
 }
 
 } // namespace
