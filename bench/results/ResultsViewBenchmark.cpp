@@ -1,5 +1,6 @@
 // How long the results view takes to fill from a history of a million
-// practices, and to sort it by each column, through the real main window.
+// practices, to sort it by each column, and to draw its chart, through the
+// real main window.
 #include "ProgramState.h"
 #include "QuizU.h"
 #include "ResultsFile.h"
@@ -119,6 +120,26 @@ BENCHMARK(sortByColumn)
     ->DenseRange(0, ResultsModel::ColumnCount - 1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// From the click on "Chart" to the chart drawn: the file read again, the
+// practices bucketed, the chart painted.
+void drawChart(benchmark::State &run)
+{
+    Program program;
+    program.showResults();
+    const auto button = [&program](const char *name) {
+        return program.window.findChild<QToolButton *>(QLatin1StringView(name));
+    };
+    auto *chart = program.window.findChild<QWidget *>(QStringLiteral("chtResults"));
+    for (auto _ : run) {
+        button("btnChart")->click();
+        benchmark::DoNotOptimize(chart->grab());
+        run.PauseTiming();
+        button("btnTable")->click();
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(drawChart)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

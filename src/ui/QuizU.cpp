@@ -14,11 +14,14 @@
 #include "ErrorBox.h"
 #include "HelpPages.h"
 #include "Judging.h"
+#include "PracticeSeries.h"
 #include "ProgramPictures.h"
 #include "ProgramState.h"
 #include "RadioGroup.h"
+#include "ResultsChart.h"
 #include "ResultsFile.h"
 #include "ResultsModel.h"
+#include "ResultsViewBar.h"
 #include "SettingsFile.h"
 #include "ShellServices.h"
 #include "StatusPanels.h"
@@ -236,9 +239,27 @@ void TfrmMain::buildResultsView()
     LV->horizontalHeader()->setSectionsClickable(true);
     LV->horizontalHeader()->setHighlightSections(false);
     connect(LV->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmMain::LVColumnClick);
-    LV->setGeometry(resultsArea());
-    LV->stackUnder(pnlMain);
+    barResults = new ResultsViewBar(this);
+    barResults->setObjectName(QStringLiteral("barResults"));
+    connect(barResults, &ResultsViewBar::changed, this, reportingErrors(this, &TfrmMain::barResultsChange));
+    chtResults = new ResultsChart(this);
+    chtResults->setObjectName(QStringLiteral("chtResults"));
+    placeResultsView();
+    for (QWidget *part : std::initializer_list<QWidget *> {LV, barResults, chtResults})
+        part->stackUnder(pnlMain);
+    // The table stays the stop after the About button; the bar and the chart
+    // follow it.
     QWidget::setTabOrder(btnInfo, LV);
+    QWidget::setTabOrder(barResults->placeInTabOrder(LV), chtResults);
+}
+
+void TfrmMain::placeResultsView()
+{
+    const QRect area = resultsArea();
+    barResults->setGeometry(area.x(), area.y(), area.width(), ResultsViewBar::Height);
+    const QRect below = area.adjusted(0, ResultsViewBar::Height, 0, 0);
+    LV->setGeometry(below);
+    chtResults->setGeometry(below);
 }
 
 void TfrmMain::buildQuestionPanel()
@@ -471,7 +492,7 @@ void TfrmMain::btnNextClick()
     tmrFlash->stop();
     btnResults->setChecked(false);
     if (LV)
-        LV->hide();
+        showResultsView(false);
     pnlMain->show();
     if (FlashControl)
         FlashControl->show();
@@ -781,7 +802,7 @@ void TfrmMain::resizeEvent(QResizeEvent *event)
     pnlBottom->setGeometry(0, h - StatusBarHeight - BottomBarHeight, w, BottomBarHeight);
     Panel1->setGeometry(w - 120, 0, 120, BottomBarHeight);
     if (LV)
-        LV->setGeometry(resultsArea());
+        placeResultsView();
     FormResize();
 }
 
@@ -926,10 +947,19 @@ void TfrmMain::btnResultsClick()
         FillResultsView();
     }
     backToQuestions.dismiss();
-    LV->setVisible(btnResults->isChecked());
+    showResultsView(btnResults->isChecked());
     pnlMain->setVisible(!btnResults->isChecked());
     if (!btnResults->isChecked())
         focusQuestion();
+}
+
+void TfrmMain::showResultsView(bool shown)
+{
+    if (shown)
+        barResults->start(m_state.PlayerName, m_results->learnerNames());
+    barResults->setVisible(shown);
+    LV->setVisible(shown);
+    chtResults->hide();
 }
 
 void TfrmMain::FillResultsView()
@@ -943,6 +973,30 @@ void TfrmMain::FillResultsView()
     const auto expected = static_cast<std::size_t>(QFileInfo(path).size() / ResultRecordSize);
     m_results->fill([&path](const ResultRecordSink &take) { readResultsFile(path, take); }, expected,
         m_state.counters, toDayCount(QDateTime::currentDateTime()));
+}
+
+void TfrmMain::barResultsChange()
+{
+    // A history that cannot be read leaves the table shown.
+    auto backToTable = qScopeGuard([this] { showResultsView(true); });
+    const bool chart = barResults->chartChosen();
+    if (chart)
+        FillResultsChart();
+    backToTable.dismiss();
+    chtResults->setVisible(chart);
+    LV->setVisible(!chart);
+}
+
+void TfrmMain::FillResultsChart()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    const QString learner = barResults->learner();
+    PracticeSeries practices(toTableText(learner));
+    const QString path = m_state.learnerFile(QString::fromLatin1(ResultsFileName));
+    practices.reserve(static_cast<std::size_t>(QFileInfo(path).size() / ResultRecordSize));
+    readResultsFile(path, [&practices](const ResultRecord &record) { practices.take(record); });
+    chtResults->showPractices(practices.points(), learner);
 }
 
 void TfrmMain::LVColumnClick(int column)

@@ -12,7 +12,9 @@
 
 class ProgramState;
 enum class SelectionProblem;
+class ResultsChart;
 class ResultsModel;
+class ResultsViewBar;
 struct Settings;
 class QComboBox;
 class QFrame;
@@ -73,6 +75,8 @@ private:
     RadioGroup *radTest = nullptr;
     RadioGroup *radQnType = nullptr;
     QTableView *LV = nullptr; // made when the learner first asks for the results
+    ResultsViewBar *barResults = nullptr; // made with LV, above it
+    ResultsChart *chtResults = nullptr; // made with LV, in its place when chosen
     QFrame *pnlMain = nullptr;
     QLabel *lblQn = nullptr;
     QLabel *lblQnElement = nullptr;
@@ -108,6 +112,7 @@ private:
     void buildQuestionPanel();
     void buildBottomBar();
     void buildResultsView();
+    void placeResultsView();
     void buildTextBox();
     void buildChoices();
     void showAnswerControls(QuestionType type, TestType test);
@@ -146,7 +151,12 @@ private:
     void btnHelpClick();
     void btnInfoClick();
     void btnResultsClick();
+    // Shows or hides the results view, the table first.
+    void showResultsView(bool shown);
     void FillResultsView();
+    // The table or the chart, as chosen in the bar above them.
+    void barResultsChange();
+    void FillResultsChart();
     void LVColumnClick(int column);
     bool FormCloseQuery();
     bool quitWithoutSaving();

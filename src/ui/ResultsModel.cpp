@@ -187,6 +187,23 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
     return {};
 }
 
+QStringList ResultsModel::learnerNames() const
+{
+    std::vector<std::string_view> names;
+    for (const Row &row : m_rows) {
+        if (!row.you)
+            names.push_back(row.name.view());
+    }
+    std::ranges::stable_sort(
+        names, [](std::string_view a, std::string_view b) { return compareIgnoringAsciiCase(a, b) < 0; });
+    const auto repeated = std::ranges::unique(names, equalsIgnoringAsciiCase);
+    names.erase(repeated.begin(), repeated.end());
+    QStringList learners;
+    for (const std::string_view name : names)
+        learners << fromWindows1252(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
+    return learners;
+}
+
 QString ResultsModel::cellText(const Row &row, int column)
 {
     switch (column) {

@@ -3,6 +3,7 @@
 #include "ResultRecord.h"
 
 #include <QAbstractTableModel>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -62,6 +63,11 @@ public:
     // years 1 to 9999: an empty cell) come after every other row in either
     // direction, and are equal among themselves.
     static int LVCompare(const Row &a, const Row &b, int sortKey);
+
+    // The names of the stored practices, each once (names that differ only
+    // in the case of A to Z are one learner, as the chart takes them), in
+    // the order the Name column sorts them.
+    QStringList learnerNames() const;
 
     const Row &row(int index) const { return m_rows.at(static_cast<std::size_t>(index)); }
 

@@ -2,6 +2,8 @@
 
 #include "ProgressPage.h"
 #include "RadioGroup.h"
+#include "ResultsChart.h"
+#include "ResultsViewBar.h"
 #include "StatusPanels.h"
 #include "dxfCheckBox.h"
 #include "dxfColorButton.h"
@@ -57,6 +59,11 @@ public:
     RadioGroup *radTest() const { return findControl<RadioGroup>(m_window, "radTest"); }
     RadioGroup *radQnType() const { return findControl<RadioGroup>(m_window, "radQnType"); }
     QTableView *LV() const { return findControl<QTableView>(m_window, "LV"); }
+    ResultsViewBar *barResults() const { return findControl<ResultsViewBar>(m_window, "barResults"); }
+    QToolButton *btnTable() const { return findControl<QToolButton>(m_window, "btnTable"); }
+    QToolButton *btnChart() const { return findControl<QToolButton>(m_window, "btnChart"); }
+    QComboBox *cboLearner() const { return findControl<QComboBox>(m_window, "cboLearner"); }
+    ResultsChart *chtResults() const { return findControl<ResultsChart>(m_window, "chtResults"); }
     QFrame *pnlMain() const { return findControl<QFrame>(m_window, "pnlMain"); }
     QLabel *lblQn() const { return findControl<QLabel>(m_window, "lblQn"); }
     QLabel *lblQnElement() const { return findControl<QLabel>(m_window, "lblQnElement"); }

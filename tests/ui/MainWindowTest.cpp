@@ -411,7 +411,9 @@ TEST_F(MainWindow, ResultsViewIsMadeOnceInItsPlaceBetweenTheBarsAndTabOrder)
     click(controls(*window).btnResults());
     QTableView *view = controls(*window).LV();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->geometry(), QRect(0, 41, window->width(), controls(*window).pnlBottom()->y() - 41));
+    // Below the bar that chooses between the table and the chart.
+    EXPECT_EQ(controls(*window).barResults()->geometry(), QRect(0, 41, window->width(), 28));
+    EXPECT_EQ(view->geometry(), QRect(0, 69, window->width(), controls(*window).pnlBottom()->y() - 69));
     QApplication::setActiveWindow(window.get());
     controls(*window).btnInfo()->setFocus();
     QTest::keyClick(controls(*window).btnInfo(), Qt::Key_Tab);
@@ -421,7 +423,8 @@ TEST_F(MainWindow, ResultsViewIsMadeOnceInItsPlaceBetweenTheBarsAndTabOrder)
     click(controls(*window).btnResults());
     EXPECT_EQ(controls(*window).LV(), view);
     window->resize(window->width() + 40, window->height() + 30);
-    EXPECT_EQ(view->geometry(), QRect(0, 41, window->width(), controls(*window).pnlBottom()->y() - 41));
+    EXPECT_EQ(view->geometry(), QRect(0, 69, window->width(), controls(*window).pnlBottom()->y() - 69));
+    EXPECT_EQ(controls(*window).chtResults()->geometry(), view->geometry());
 }
 
 TEST_F(MainWindow, EnterOutsideTheTextBoxAsksTheNextQuestionEvenFromTheResults)

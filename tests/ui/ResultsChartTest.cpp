@@ -1,0 +1,298 @@
+#include "ResultsChart.h"
+#include "DayCount.h"
+#include "DocumentCatcher.h"
+#include "ProgramState.h"
+#include "QuizU.h"
+#include "ResultsFile.h"
+#include "WindowControls.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QDir>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QStackedLayout>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+ResultRecord record(const char *name, int correct, int attempted, double moment, int score = 100)
+{
+    ResultRecord r;
+    r.name = name;
+    r.correct = static_cast<std::uint16_t>(correct);
+    r.attempted = static_cast<std::uint16_t>(attempted);
+    r.moment = moment;
+    r.score = score;
+    return r;
+}
+
+// The main window over a results.dat of its own.
+class ResultsChartView : public testing::Test
+{
+protected:
+    QString appDir() const { return folder.path() + QStringLiteral("/My Drill/"); }
+
+    void SetUp() override { ASSERT_TRUE(QDir().mkpath(appDir())); }
+
+    void store(const std::vector<ResultRecord> &records)
+    {
+        for (const ResultRecord &r : records)
+            appendResultToFile(appDir() + QString::fromLatin1(ResultsFileName), r);
+    }
+
+    void open(const QString &playerName = {})
+    {
+        state = std::make_unique<ProgramState>(appDir(), std::make_unique<SeededRandom>(5));
+        state->PlayerName = playerName;
+        window = std::make_unique<TfrmMain>(*state, documents);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::setActiveWindow(window.get());
+        click(ui().btnResults());
+        ASSERT_TRUE(ui().LV()->isVisible());
+    }
+
+    MainWindowControls ui() const { return controls(*window); }
+    static void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    void showChart()
+    {
+        click(ui().btnChart());
+        ASSERT_TRUE(ui().chtResults()->isVisible());
+    }
+
+    QString description() const { return ui().chtResults()->accessibleDescription(); }
+
+    // The points of the chart's series of that name.
+    QList<QPointF> series(const char *name) const
+    {
+        for (QAbstractSeries *series : ui().chtResults()->view()->chart()->series()) {
+            if (series->name() == QLatin1StringView(name))
+                return static_cast<QXYSeries *>(series)->points();
+        }
+        ADD_FAILURE() << "no series " << name;
+        return {};
+    }
+
+    // What the chart's place shows instead of a chart, if anything.
+    QString sentence() const
+    {
+        const auto *pages = static_cast<QStackedLayout *>(ui().chtResults()->layout());
+        const auto *label = qobject_cast<QLabel *>(pages->currentWidget());
+        return label ? label->text() : QString();
+    }
+
+    QTemporaryDir folder;
+    DocumentCatcher documents;
+    std::unique_ptr<ProgramState> state;
+    std::unique_ptr<TfrmMain> window;
+};
+
+qreal onAxis(double moment)
+{
+    return static_cast<qreal>(fromDayCount(moment).toMSecsSinceEpoch());
+}
+
+TEST_F(ResultsChartView, TableIsTheDefaultEachTimeAndChartTakesItsPlace)
+{
+    store({record("ann", 5, 10, 45000.5)});
+    open();
+    EXPECT_TRUE(ui().barResults()->isVisible());
+    EXPECT_TRUE(ui().btnTable()->isChecked());
+    EXPECT_FALSE(ui().btnChart()->isChecked());
+    EXPECT_FALSE(ui().chtResults()->isVisible());
+    EXPECT_EQ(ui().btnTable()->accessibleName(), QStringLiteral("Table"));
+    EXPECT_EQ(ui().btnChart()->accessibleName(), QStringLiteral("Chart"));
+
+    showChart();
+    EXPECT_FALSE(ui().LV()->isVisible());
+    EXPECT_TRUE(ui().btnChart()->isChecked());
+    EXPECT_FALSE(ui().btnTable()->isChecked());
+    EXPECT_EQ(ui().chtResults()->accessibleName(), QStringLiteral("Practices over time"));
+
+    click(ui().btnTable());
+    EXPECT_TRUE(ui().LV()->isVisible());
+    EXPECT_FALSE(ui().chtResults()->isVisible());
+
+    showChart();
+    click(ui().btnResults());
+    EXPECT_FALSE(ui().barResults()->isVisible()) << "leaving the results hides the bar";
+    EXPECT_FALSE(ui().chtResults()->isVisible()) << "and the chart";
+    EXPECT_TRUE(ui().pnlMain()->isVisible());
+    click(ui().btnResults());
+    EXPECT_TRUE(ui().LV()->isVisible()) << "the table comes back first";
+    EXPECT_TRUE(ui().btnTable()->isChecked());
+    EXPECT_FALSE(ui().chtResults()->isVisible());
+}
+
+TEST_F(ResultsChartView, ANewQuestionHidesTheChartAndItsBar)
+{
+    store({record("ann", 5, 10, 45000.5)});
+    open();
+    showChart();
+    click(ui().btnNext());
+    EXPECT_FALSE(ui().chtResults()->isVisible());
+    EXPECT_FALSE(ui().barResults()->isVisible());
+    EXPECT_FALSE(ui().LV()->isVisible());
+    EXPECT_TRUE(ui().pnlMain()->isVisible());
+    EXPECT_FALSE(ui().btnResults()->isChecked());
+}
+
+// From 40 % to 80 % and down to 60 % over fourteen days; the learner's
+// practices only, and of those only the ones that have a date and attempts.
+std::vector<ResultRecord> risingHistory()
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<ResultRecord> records;
+    for (int day = 0; day < 12; ++day)
+        records.push_back(record("Ada", day == 0 ? 4 : 8, 10, 45000.5 + day, 100 + day));
+    records.push_back(record("ADA", 60, 100, 45013.5, 500));
+    records.push_back(record("bob", 1, 10, 45014.5));
+    records.push_back(record("Ada", 1, 10, nan));
+    records.push_back(record("Ada", 1, 0, 45015.5));
+    return records;
+}
+
+TEST_F(ResultsChartView, DrawsTheLearnersStoredPracticesAndTellsTheTrend)
+{
+    store(risingHistory());
+    state.reset();
+    open(QStringLiteral("ada"));
+    state->counters = {20, 1, 5}; // the current run is no stored practice
+    ASSERT_TRUE(ui().cboLearner()->isVisible());
+    EXPECT_EQ(ui().cboLearner()->currentText(), QStringLiteral("ada"));
+    EXPECT_EQ(ui().cboLearner()->itemText(1), QStringLiteral("All learners"));
+    showChart();
+
+    EXPECT_EQ(description(), QStringLiteral("last 10 practices: 78 % on average, up from 67 %"));
+    const QList<QPointF> percentages = series("Percentage");
+    ASSERT_EQ(percentages.size(), 13);
+    EXPECT_EQ(percentages.first(), QPointF(onAxis(45000.5), 40));
+    EXPECT_EQ(percentages.last(), QPointF(onAxis(45013.5), 60));
+    EXPECT_EQ(series("Practices"), percentages) << "a mark for each practice";
+    EXPECT_EQ(series("Score").last(), QPointF(onAxis(45013.5), 500));
+    const QList<QPointF> trend = series("Trend");
+    ASSERT_EQ(trend.size(), 2);
+    EXPECT_EQ(trend.first().x(), onAxis(45000.5));
+    EXPECT_EQ(trend.last().x(), onAxis(45013.5));
+    EXPECT_LT(trend.first().y(), trend.last().y()) << "rising";
+
+    ui().cboLearner()->setFocus();
+    QTest::keyClick(ui().cboLearner(), Qt::Key_Down);
+    EXPECT_EQ(ui().cboLearner()->currentText(), QStringLiteral("All learners"));
+    EXPECT_EQ(series("Percentage").size(), 14) << "bob's practice too";
+    EXPECT_EQ(description(), QStringLiteral("last 10 practices: 71 % on average, up from 70 %"));
+}
+
+// Before the learner has given a name in this run, the chart starts with
+// everybody's practices, and each stored name can be chosen.
+TEST_F(ResultsChartView, WithoutAPlayerNameShowsAllLearnersAndOffersEachName)
+{
+    store({record("bob", 5, 10, 45000.5), record("ann", 7, 10, 45001.5), record("BOB", 9, 10, 45002.5)});
+    open();
+    ASSERT_TRUE(ui().cboLearner()->isVisible());
+    QStringList offered;
+    for (int index = 0; index < ui().cboLearner()->count(); ++index)
+        offered << ui().cboLearner()->itemText(index);
+    EXPECT_EQ(
+        offered, QStringList({QStringLiteral("All learners"), QStringLiteral("ann"), QStringLiteral("bob")}));
+    showChart();
+    EXPECT_EQ(description(), QStringLiteral("last 3 practices: 70 % on average"));
+
+    ui().cboLearner()->setFocus();
+    QTest::keyClick(ui().cboLearner(), Qt::Key_End);
+    EXPECT_EQ(ui().cboLearner()->currentText(), QStringLiteral("bob"));
+    EXPECT_EQ(description(), QStringLiteral("last 2 practices: 70 % on average")) << "bob in either case";
+}
+
+TEST_F(ResultsChartView, WithNoStoredPracticeThereIsNobodyToChoose)
+{
+    open();
+    EXPECT_FALSE(ui().cboLearner()->isVisible());
+}
+
+struct NothingCase
+{
+    const char *name;
+    std::vector<ResultRecord> stored;
+    const char *playerName;
+    const char *sentence;
+    friend void PrintTo(const NothingCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class ChartOfNothing : public ResultsChartView, public testing::WithParamInterface<NothingCase>
+{
+};
+
+TEST_P(ChartOfNothing, ShowsASentenceInsteadOfEmptyAxes)
+{
+    const NothingCase &c = GetParam();
+    store(c.stored);
+    open(QString::fromLatin1(c.playerName));
+    showChart();
+    EXPECT_EQ(sentence().toStdString(), c.sentence);
+    EXPECT_FALSE(ui().chtResults()->view()->isVisible());
+    EXPECT_EQ(description(), QStringLiteral("no practices stored"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Histories, ChartOfNothing,
+    testing::Values(NothingCase {"NoFile", {}, "", "No practices are stored yet."},
+        NothingCase {
+            "NoneOfTheLearner", {record("bob", 1, 2, 45000.5)}, "ann", "No practices of ann are stored yet."},
+        NothingCase {"NoneDrawable", {record("ann", 1, 0, 45000.5)}, "", "No practices are stored yet."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ResultsChartView, DrawsALongHistoryAsOnePointPerPixelAcross)
+{
+    std::vector<ResultRecord> records;
+    for (int index = 0; index < 3000; ++index)
+        records.push_back(record("ann", index % 11, 10, 40000.0 + index * 0.5));
+    QFile file(appDir() + QString::fromLatin1(ResultsFileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const ResultRecord &r : records)
+        file.write(encodeResultRecord(r).data(), ResultRecordSize);
+    file.close();
+    open();
+    showChart();
+    const qsizetype points = series("Percentage").size();
+    EXPECT_GT(points, 50);
+    EXPECT_LE(points, ui().chtResults()->width());
+    EXPECT_TRUE(series("Practices").isEmpty()) << "no mark for each of so many practices";
+    EXPECT_GE(series("Percentage").first().x(), onAxis(40000.0));
+    EXPECT_LE(series("Percentage").last().x(), onAxis(41499.5));
+}
+
+// The bar and the chart are reached by Tab after the table; Table and Chart
+// are one stop, between which the arrow keys choose.
+TEST_F(ResultsChartView, KeyboardReachesTheBarAndTheChart)
+{
+    store({record("ann", 5, 10, 45000.5)});
+    open(QStringLiteral("ann"));
+    ui().LV()->setFocus();
+    QTest::keyClick(ui().LV(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), ui().btnTable());
+    QTest::keyClick(ui().btnTable(), Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), ui().btnChart());
+    EXPECT_TRUE(ui().btnChart()->isChecked());
+    EXPECT_TRUE(ui().chtResults()->isVisible());
+    EXPECT_FALSE(ui().LV()->isVisible());
+    QTest::keyClick(ui().btnChart(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ui().cboLearner());
+    QTest::keyClick(ui().cboLearner(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), ui().chtResults()) << "the chart is a stop, for its description";
+    QTest::keyClick(ui().chtResults(), Qt::Key_Backtab);
+    QTest::keyClick(ui().cboLearner(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), ui().btnChart()) << "back to the chosen one";
+    QTest::keyClick(ui().btnChart(), Qt::Key_Left);
+    EXPECT_TRUE(ui().btnTable()->isChecked());
+    EXPECT_TRUE(ui().LV()->isVisible());
+    EXPECT_FALSE(ui().chtResults()->isVisible());
+}
+
+} // namespace
