@@ -296,8 +296,14 @@ protected:
             ASSERT_NE(dialog, nullptr);
             seen = {dialog->windowTitle(), dialog->nameFilters(), dialog->selectedNameFilter(),
                 dialog->directory().absolutePath(), dialog->selectedFiles()};
+            // The name box has the focus once the dialog shows, and a file
+            // selected while it has is not written into it: the box would
+            // keep the name the dialog opened with, or none.
+            auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nameBox, nullptr);
+            nameBox->clearFocus();
             dialog->selectFile(chosen);
-            static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
+            static_cast<QDialog *>(dialog)->accept(); // as the Open button does
         });
         click(controls(config()).btnWallpaper());
         EXPECT_EQ(watcher.seen(), 1);
