@@ -96,6 +96,14 @@ int ElementTable::selectedCount() const
         m_records.begin(), m_records.end(), [](const ElementRecord &record) { return record.Selected; }));
 }
 
+void ElementTable::restoreBuiltInNames()
+{
+    for (int index = 1; index <= ElementCount; ++index) {
+        (*this)[index].Name = builtInName(index);
+        (*this)[index].Symbol = builtInSymbol(index);
+    }
+}
+
 void ElementTable::restoreDefaultSelection()
 {
     for (int index = 1; index <= ElementCount; ++index)

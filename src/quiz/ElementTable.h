@@ -35,6 +35,8 @@ public:
     ElementRecord &operator[](int index);
 
     int selectedCount() const;
+    // Built-in names and symbols again; the selection stays.
+    void restoreBuiltInNames();
     // Selects exactly the built-in default elements; names and symbols stay.
     void restoreDefaultSelection();
     // Whether exactly the built-in default elements are selected.

@@ -6,18 +6,19 @@
 #include "TextCompare.h"
 
 std::optional<TypedVerdict> judgeTypedAnswer(
-    std::string_view typed, std::string_view answer, TestType testType, int spellingsOf)
+    std::string_view typed, std::string_view answer, TestType testType, int spellingsOf, NameCase nameCase)
 {
     if (typed.empty())
         return std::nullopt;
-    const bool caseFree = equalsIgnoringAsciiCase(typed, answer);
     if (testType == TestType::Names) {
+        const bool caseFree = nameCase == NameCase::AllLetters ? equalsIgnoringLetterCase(typed, answer)
+                                                               : equalsIgnoringAsciiCase(typed, answer);
         if (!caseFree && spellingsOf != 0 && isOtherSpelling(spellingsOf, typed))
             return TypedVerdict {.right = true};
         return TypedVerdict {caseFree, false, !caseFree && oneSlipApart(typed, answer)};
     }
     const bool exact = typed == answer;
-    return TypedVerdict {exact, caseFree && !exact};
+    return TypedVerdict {exact, equalsIgnoringAsciiCase(typed, answer) && !exact};
 }
 
 bool judgeChosenAnswer(std::string_view chosen, std::string_view answer)

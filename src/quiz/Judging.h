@@ -21,13 +21,17 @@ struct TypedVerdict
     bool almost = false;
 };
 
-// A typed answer. Names are right ignoring the case of A to Z, symbols only
-// when exact. Nothing is trimmed. An empty text is no answer at all. A wrong
-// name one slip away from the answer (see oneSlipApart) is almost right.
-// With `spellingsOf` an atomic number, a name in another spelling of that
-// element (see OtherSpellings.h) is right too.
-std::optional<TypedVerdict> judgeTypedAnswer(
-    std::string_view typed, std::string_view answer, TestType testType, int spellingsOf = 0);
+// Which letters of a typed name fold: A to Z, or in names of a language
+// whose capitals carry accents (Étain, Ósmio) every letter with two cases.
+enum class NameCase { AToZ, AllLetters };
+
+// A typed answer. Names are right ignoring case as nameCase says, symbols
+// only when exact. Nothing is trimmed. An empty text is no answer at all. A
+// wrong name one slip away from the answer (see oneSlipApart) is almost
+// right. With `spellingsOf` an atomic number, a name in another spelling of
+// that element (see OtherSpellings.h) is right too.
+std::optional<TypedVerdict> judgeTypedAnswer(std::string_view typed, std::string_view answer,
+    TestType testType, int spellingsOf = 0, NameCase nameCase = NameCase::AToZ);
 
 // An entry picked from a list, or a box pressed: right only when exact.
 bool judgeChosenAnswer(std::string_view chosen, std::string_view answer);

@@ -10,7 +10,33 @@ char foldAscii(char c)
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+// The capital of a Windows-1252 small letter; ß and every other byte stay.
+unsigned char foldWindows1252(unsigned char c)
+{
+    switch (c) {
+    case 0x9A: // š
+    case 0x9C: // œ
+    case 0x9E: // ž
+        return static_cast<unsigned char>(c - 0x10);
+    case 0xFF: // ÿ
+        return 0x9F;
+    case 0xF7: // ÷
+        return c;
+    default:
+        return (c >= 0xE0 && c <= 0xFE) ? static_cast<unsigned char>(c - 0x20)
+                                        : static_cast<unsigned char>(foldAscii(static_cast<char>(c)));
+    }
+}
+
 } // namespace
+
+bool equalsIgnoringLetterCase(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return foldWindows1252(static_cast<unsigned char>(x)) ==
+            foldWindows1252(static_cast<unsigned char>(y));
+    });
+}
 
 int compareIgnoringAsciiCase(std::string_view a, std::string_view b)
 {

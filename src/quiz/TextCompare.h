@@ -6,6 +6,11 @@
 // byte must match exactly.
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
 
+// Equal ignoring the case of every letter that has both cases in
+// Windows-1252 (A to Z, the accented letters, Š, Œ, Ž, Ÿ); every other byte
+// must match exactly.
+bool equalsIgnoringLetterCase(std::string_view a, std::string_view b);
+
 // Negative, zero or positive as a sorts before, with or after b when the
 // letters a to z count as A to Z; a text sorts before its own extensions.
 int compareIgnoringAsciiCase(std::string_view a, std::string_view b);

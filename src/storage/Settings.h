@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string>
+
 // The learner's choices that last from one run to the next, apart from the
 // selection set, which lives in ElementTable. Starts out as on a first run.
 struct Settings
@@ -26,6 +28,9 @@ struct Settings
     // A typed name is also right in another spelling a learner may have
     // been taught (Aluminum, Sulphur, Wolfram).
     bool acceptOtherSpellings = false;
+    // The set of element names asked and accepted (see NameSets.h): its
+    // code, or empty for the program's own English names.
+    std::string elementNames;
 
     friend bool operator==(const Settings &, const Settings &) = default;
 };

@@ -21,7 +21,10 @@ struct ElementFlags
 {
 };
 
-using Target = std::variant<int Settings::*, bool Settings::*, QString Settings::*, ElementFlags>;
+// A QString is a file's name; a std::string is a word the program itself
+// wrote, kept as its bytes.
+using Target = std::variant<int Settings::*, bool Settings::*, QString Settings::*, std::string Settings::*,
+    ElementFlags>;
 
 struct SettingKey
 {
@@ -63,6 +66,7 @@ const SettingKey settingKeys[] = {
         .target = &Settings::acceptOtherSpellings,
         .fixedDefault = 0,
         .onlyWhenSet = true},
+    {.section = "Learning", .key = "Element Names", .target = &Settings::elementNames, .onlyWhenSet = true},
 };
 
 template<typename... Handlers> struct Overloaded : Handlers...
@@ -206,6 +210,9 @@ void readSettings(
                 [&](QString Settings::*member) {
                     settings.*member = readFilename(document, entry.section, entry.key, fileExists);
                 },
+                [&](std::string Settings::*member) {
+                    settings.*member = document.value(entry.section, entry.key, {}).toStdString();
+                },
                 [&](ElementFlags) {
                     for (int index = 1; index <= ElementCount; ++index) {
                         bool &selected = table[index].Selected;
@@ -232,6 +239,12 @@ void writeSettings(IniDocument &document, const Settings &settings, const Elemen
                 },
                 [&](QString Settings::*member) {
                     document.setValue(entry.section, entry.key, filenameText(settings.*member));
+                },
+                [&](std::string Settings::*member) {
+                    const std::string &word = settings.*member;
+                    if (entry.onlyWhenSet && word.empty() && !document.value(entry.section, entry.key))
+                        return;
+                    document.setValue(entry.section, entry.key, QByteArray::fromStdString(word));
                 },
                 [&](ElementFlags) {
                     for (int index = 1; index <= ElementCount; ++index)

@@ -3,6 +3,7 @@
 
 #include "DesignFonts.h"
 #include "ErrorBox.h"
+#include "NameSets.h"
 #include "PictureFilter.h"
 #include "ProgramState.h"
 #include "StatusPanels.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -115,6 +117,18 @@ void TfrmConfig::buildAppearancePage()
     btnWallpaper->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     btnWallpaper->setAccessibleName(QStringLiteral("Select Wallpaper"));
     connect(btnWallpaper, &QToolButton::clicked, this, reportingErrors(this, &TfrmConfig::btnWallpaperClick));
+
+    lblElementNames = new QLabel(QStringLiteral("Element names:"), pnlColors);
+    lblElementNames->setGeometry(13, 142, 80, 16);
+    cboElementNames = new QComboBox(pnlColors);
+    cboElementNames->setGeometry(96, 139, 170, 22);
+    for (const NameSet &set : nameSets())
+        cboElementNames->addItem(QString::fromUtf8(set.label.data(), qsizetype(set.label.size())),
+            QString::fromLatin1(set.code.data(), qsizetype(set.code.size())));
+    cboElementNames->setStatusTip(QStringLiteral("The language of the names asked and accepted, from OK on"));
+    cboElementNames->setAccessibleName(QStringLiteral("Element names"));
+    lblElementNames->setBuddy(cboElementNames);
+    connect(cboElementNames, &QComboBox::activated, this, [this] { ConfigChanged = true; });
 
     btnApply = new TdxfColorButton(pnlColors);
     btnApply->setGeometry(330, 138, 75, 25);

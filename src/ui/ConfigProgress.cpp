@@ -32,10 +32,6 @@ void TfrmConfig::buildProgressPage()
     pnlProgress = new ProgressPage(this);
     pnlProgress->setGeometry(21, 51, 417, 217);
     pnlProgress->hide();
-    for (int number = 1; number <= ElementCount; ++number) {
-        const ElementRecord &element = m_state.elements[number];
-        pnlProgress->setElement(number, fromTableText(element.Symbol), fromTableText(element.Name));
-    }
     connect(pnlProgress, &ProgressPage::choiceAsked, this, &TfrmConfig::progressChoice);
     connect(pnlProgress, &ProgressPage::tileReached, this, &TfrmConfig::progressTileReached);
 

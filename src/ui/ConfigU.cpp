@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
@@ -114,7 +115,8 @@ TfrmConfig::TfrmConfig(ProgramState &state, QWidget *parent)
         {txtWallpaper, "txtWallpaper"}, {btnWallpaper, "btnWallpaper"}, {btnApply, "btnApply"}, {CD, "CD"},
         {OPD, "OPD"}, {btnProgress, "btnProgress"}, {pnlProgress, "pnlProgress"},
         {chkWeakElements, "chkWeakElements"}, {chkMixUps, "chkMixUps"},
-        {chkOtherSpellings, "chkOtherSpellings"}});
+        {chkOtherSpellings, "chkOtherSpellings"}, {lblElementNames, "lblElementNames"},
+        {cboElementNames, "cboElementNames"}});
     FormCreate();
 }
 
@@ -188,6 +190,21 @@ void TfrmConfig::FormCreate()
 void TfrmConfig::SetupElementButtons()
 {
     const auto normalPointer = showBusyPointer();
+    showElementNames();
+    connect(&m_state, &ProgramState::namesChanged, this, &TfrmConfig::showElementNames);
+    for (ElementButton *button : m_elementButtons) {
+        connect(button, &ElementButton::clicked, this, [this, button] {
+            m_selection.setMember(button->tag(), button->isChecked());
+            btnHClick();
+        });
+        connect(button, &ElementButton::pointerMoved, this, [this, button] { btnHMouseMove(button); });
+    }
+    // The grid shows the selection, whoever changed it.
+    connect(&m_selection, &PendingSelection::changed, this, &TfrmConfig::showSelection);
+}
+
+void TfrmConfig::showElementNames()
+{
     for (ElementButton *button : m_elementButtons) {
         const ElementRecord &element = m_state.elements[button->tag()];
         const QString name = fromTableText(element.Name);
@@ -197,14 +214,8 @@ void TfrmConfig::SetupElementButtons()
         button->setAccessibleName(name);
         button->setAccessibleDescription(
             QStringLiteral("Symbol %1, atomic number %2").arg(symbol).arg(button->tag()));
-        connect(button, &ElementButton::clicked, this, [this, button] {
-            m_selection.setMember(button->tag(), button->isChecked());
-            btnHClick();
-        });
-        connect(button, &ElementButton::pointerMoved, this, [this, button] { btnHMouseMove(button); });
+        pnlProgress->setElement(button->tag(), symbol, name);
     }
-    // The grid shows the selection, whoever changed it.
-    connect(&m_selection, &PendingSelection::changed, this, &TfrmConfig::showSelection);
 }
 
 void TfrmConfig::showSelection()
@@ -256,6 +267,8 @@ void TfrmConfig::FormShow()
     chkWeakElements->setChecked(settings.weakElementsMoreOften);
     chkMixUps->setChecked(settings.mixUpsAsTrickyChoices);
     chkOtherSpellings->setChecked(settings.acceptOtherSpellings);
+    cboElementNames->setCurrentIndex(
+        std::max(0, cboElementNames->findData(QString::fromStdString(settings.elementNames))));
     if (pnlProgress->isVisibleTo(this))
         showProgress();
     SetPreviewColor(m_colour);
@@ -338,6 +351,7 @@ bool TfrmConfig::FormCloseQuery(bool ok)
         m_state.preferences.setWeakElementsMoreOften(chkWeakElements->isChecked());
         m_state.preferences.setMixUpsAsTrickyChoices(chkMixUps->isChecked());
         m_state.preferences.setAcceptOtherSpellings(chkOtherSpellings->isChecked());
+        m_state.preferences.setElementNames(cboElementNames->currentData().toString().toStdString());
         btnApplyClick();
         // A picture still being read closes the dialog once it is applied,
         // or leaves it open with its error.

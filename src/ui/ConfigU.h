@@ -11,6 +11,7 @@
 class ElementButton;
 class ProgramState;
 class QColorDialog;
+class QComboBox;
 class QFileDialog;
 class QFrame;
 class QGroupBox;
@@ -123,6 +124,8 @@ private:
     QScrollArea *scrBox = nullptr;
     QLabel *imgPreview = nullptr;
     QLineEdit *txtWallpaper = nullptr;
+    QLabel *lblElementNames = nullptr;
+    QComboBox *cboElementNames = nullptr;
     QToolButton *btnWallpaper = nullptr;
     TdxfColorButton *btnApply = nullptr;
     QColorDialog *CD = nullptr;
@@ -149,6 +152,7 @@ private:
     void LoadSelection();
     void btnHClick();
     void showSelection();
+    void showElementNames();
     void btnHMouseMove(const ElementButton *button);
     void btnElementsClick(const TdxfColorButton *sender);
     void btnGroupsClick();

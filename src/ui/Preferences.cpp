@@ -48,6 +48,7 @@ void Preferences::setSettings(const Settings &settings)
     setWeakElementsMoreOften(settings.weakElementsMoreOften);
     setMixUpsAsTrickyChoices(settings.mixUpsAsTrickyChoices);
     setAcceptOtherSpellings(settings.acceptOtherSpellings);
+    setElementNames(settings.elementNames);
 }
 
 void Preferences::setTestType(int itemIndex)
@@ -88,6 +89,11 @@ void Preferences::setMixUpsAsTrickyChoices(bool on)
 void Preferences::setAcceptOtherSpellings(bool on)
 {
     change(this, m_settings.acceptOtherSpellings, on, &Preferences::learningChanged);
+}
+
+void Preferences::setElementNames(const std::string &code)
+{
+    change(this, m_settings.elementNames, code, &Preferences::elementNamesChanged);
 }
 
 void Preferences::setColours(int window, int text)

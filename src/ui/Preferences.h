@@ -34,6 +34,8 @@ public:
     void setWeakElementsMoreOften(bool on);
     void setMixUpsAsTrickyChoices(bool on);
     void setAcceptOtherSpellings(bool on);
+    // The code of a name set (see NameSets.h), empty for English.
+    void setElementNames(const std::string &code);
 
     // The colours as the settings file stores them (see Settings), so that a
     // desktop colour named there stays named; and as they show now.
@@ -54,6 +56,7 @@ signals:
     void flashIntervalChanged();
     void trickyChanged();
     void learningChanged();
+    void elementNamesChanged();
     void coloursChanged();
     void wallpaperFileChanged();
     void wallpaperPictureChanged();

@@ -1,7 +1,9 @@
 #include "ProgramState.h"
 
 #include "AnswerHistoryFile.h"
+#include "CorrectionsFile.h"
 #include "ErrorBox.h"
+#include "NameSets.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,7 +22,10 @@ ProgramState::ProgramState(
     , m_files(std::move(files))
     , m_random(std::move(random))
     , m_engine(*m_random)
-{ }
+{
+    connect(&preferences, &Preferences::elementNamesChanged, this,
+        [this] { reportingErrors([this] { reloadElementNames(); }); });
+}
 
 QString ProgramState::learnerFileToWrite(const QString &relativeName) const
 {
@@ -47,4 +52,17 @@ void ProgramState::setSelection(const ElementSet &selected)
     for (int number = 1; number <= ElementCount; ++number)
         elements[number].Selected = selected.test(std::size_t(number));
     emit selectionChanged();
+}
+
+void ProgramState::reloadElementNames()
+{
+    const NameSet *set = findNameSet(preferences.settings().elementNames);
+    try {
+        loadElementNames(elements, set ? dataFile(nameSetFileName(*set)) : QString(),
+            learnerFile(QString::fromLatin1(CorrectionsFileName)));
+    } catch (...) {
+        emit namesChanged();
+        throw;
+    }
+    emit namesChanged();
 }

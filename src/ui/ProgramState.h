@@ -48,6 +48,11 @@ public:
     QuestionEngine &engine() { return m_engine; }
     const QuestionEngine &engine() const { return m_engine; }
 
+    // The names and symbols anew for the chosen name set: built in, the
+    // set's, the learner's corrections. Signals namesChanged, also when the
+    // set's file cannot be read, which then throws FileError.
+    void reloadElementNames();
+
     // A file of the learner's: settings, results, own group, corrections,
     // answers.
     QString learnerFile(const QString &relativeName) const { return m_files.learnerDir + relativeName; }
@@ -60,6 +65,7 @@ public:
 
 signals:
     void selectionChanged();
+    void namesChanged();
 
 private:
     FileLocations m_files;

@@ -14,6 +14,7 @@
 #include "ErrorBox.h"
 #include "HelpPages.h"
 #include "Judging.h"
+#include "NameSets.h"
 #include "PracticeSeries.h"
 #include "ProgramPictures.h"
 #include "ProgramState.h"
@@ -456,6 +457,13 @@ void TfrmMain::FormCreate()
     connect(&preferences, &Preferences::wallpaperPictureChanged, this, qOverload<>(&QWidget::update));
     RebuildAnswerLists();
     connect(&m_state, &ProgramState::selectionChanged, this, &TfrmMain::RebuildAnswerLists);
+    // The question on show was put in the names of before.
+    connect(&m_state, &ProgramState::namesChanged, this, [this] {
+        reportingErrors([this] {
+            RebuildAnswerLists();
+            btnNextClick();
+        });
+    });
     preferences.setWallpaperPicture(QImage());
     // The wallpaper comes after the window has shown in its colour; a file
     // chosen meanwhile wins over the one that was being read.
@@ -641,12 +649,13 @@ bool TfrmMain::txtResponseKeyPress()
         return false;
     // A character that has no byte in the table's text can match no answer.
     const std::optional<QByteArray> bytes = toWindows1252(typed);
-    const int spellingsOf =
-        m_state.preferences.settings().acceptOtherSpellings ? m_state.engine().LastElement() : 0;
-    const auto verdict = bytes
-        ? judgeTypedAnswer(std::string_view(bytes->constData(), bytes->size()),
-              m_state.engine().current().CurrentAnswer, m_state.preferences.testType(), spellingsOf)
-        : TypedVerdict {};
+    const Settings &settings = m_state.preferences.settings();
+    const int spellingsOf = settings.acceptOtherSpellings ? m_state.engine().LastElement() : 0;
+    const NameSet *names = findNameSet(settings.elementNames);
+    const auto verdict = bytes ? judgeTypedAnswer(std::string_view(bytes->constData(), bytes->size()),
+                                     m_state.engine().current().CurrentAnswer, m_state.preferences.testType(),
+                                     spellingsOf, names ? names->nameCase : NameCase::AToZ)
+                               : TypedVerdict {};
     if (verdict->explainSymbolCase) {
         QMessageBox plain(QMessageBox::NoIcon, QApplication::applicationName(),
             QString::fromLatin1(SymbolCaseMessage.data(), SymbolCaseMessage.size())

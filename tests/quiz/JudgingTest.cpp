@@ -46,6 +46,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedAnswer,
         TypedCase {"SymbolWrong", TestType::Symbols, "F", "Fe", false, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// In a language whose capitals carry accents every letter folds; the accent
+// itself still counts.
+TEST(TypedAnswer, NamesInAnotherLanguageFoldEveryLetter)
+{
+    struct Case
+    {
+        std::string_view typed, answer;
+        bool right;
+    };
+    for (const Case &c : {Case {"\xE9tain", "\xC9tain", true}, Case {"\xC9TAIN", "\xC9tain", true},
+             Case {"Etain", "\xC9tain", false}, Case {"\xF3smio", "\xD3smio", true},
+             Case {"\x9A"
+                   "elezo",
+                 "\x8A"
+                 "elezo",
+                 true},
+             Case {"\xFF", "\x9F", true}, Case {"\xF7", "\xD7", false},
+             Case {"STRASSE",
+                 "Stra\xDF"
+                 "e",
+                 false},
+             Case {"eisen", "Eisen", true}, Case {"eisen ", "Eisen", false}}) {
+        EXPECT_EQ(
+            judgeTypedAnswer(c.typed, c.answer, TestType::Names, 0, NameCase::AllLetters)->right, c.right)
+            << c.typed << " for " << c.answer;
+    }
+    EXPECT_FALSE(judgeTypedAnswer("fe", "Fe", TestType::Symbols, 0, NameCase::AllLetters)->right)
+        << "symbols stay exact";
+}
+
 // A wrong typed name one slip of a letter from the answer is still wrong,
 // and said to be almost right.
 TEST(TypedAnswer, NameOneSlipAwayIsAlmostRight)

@@ -71,6 +71,19 @@ TEST(SettingsFile, LearningOptionsAreWrittenOnceTurnedOnAndKeptWhenTurnedOff)
         << "turned off again, the key stays with its new value";
 }
 
+TEST(SettingsFile, ElementNamesAreWrittenOnceChosenAndReadAsWritten)
+{
+    Settings german;
+    german.elementNames = "de";
+    const QByteArray withGerman = saved(german, ElementTable());
+    EXPECT_EQ(withGerman, firstRunFile() + "\r\n[Learning]\r\nElement Names=de\r\n");
+    EXPECT_EQ(load(withGerman).settings.elementNames, "de");
+    EXPECT_EQ(saved(Settings(), ElementTable(), withGerman),
+        firstRunFile() + "\r\n[Learning]\r\nElement Names=\r\n")
+        << "English again: the key stays, emptied";
+    EXPECT_EQ(load(firstRunFile() + "\r\n[Learning]\r\nElement Names=\r\n").settings, Settings());
+}
+
 TEST(SettingsFile, MissingFileGivesTheFirstRunState)
 {
     const Loaded loaded = load({});

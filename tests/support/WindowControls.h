@@ -133,6 +133,7 @@ public:
     {
         return findControl<TdxfCheckBox>(m_dialog, "chkOtherSpellings");
     }
+    QComboBox *cboElementNames() const { return findControl<QComboBox>(m_dialog, "cboElementNames"); }
 
 private:
     const QWidget &m_dialog;

@@ -87,8 +87,8 @@ TEST_F(ConfigKeyboard, TabWalksEachPageInOrderWithTheGridAsOneStop)
     const std::vector<QWidget *> elementsPage {on.btnElements(), on.btnSkins(), on.btnProgress(),
         dialog.elementButton(1), on.btnGroups(), on.btnCancel(), on.btnOK()};
     const std::vector<QWidget *> skinsPage {on.btnElements(), on.btnSkins(), on.btnProgress(),
-        on.btnFormColor(), on.btnTextColor(), on.txtWallpaper(), on.btnWallpaper(), on.btnApply(),
-        on.btnCancel(), on.btnOK()};
+        on.btnFormColor(), on.btnTextColor(), on.txtWallpaper(), on.btnWallpaper(), on.cboElementNames(),
+        on.btnApply(), on.btnCancel(), on.btnOK()};
     const ProgressPage &map = *on.pnlProgress();
     const std::vector<QWidget *> progressPage {on.btnElements(), on.btnSkins(), on.btnProgress(), map.tile(1),
         findControl<QWidget>(map, "btnMissed"), findControl<QWidget>(map, "btnWeakest"),

@@ -1,0 +1,166 @@
+#include "NameSets.h"
+
+#include "ElementTable.h"
+#include "FileError.h"
+#include "GettextCatalog.h"
+#include "TestFiles.h"
+#include "Windows1252.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+QString shippedSet(std::string_view code)
+{
+    const NameSet *set = findNameSet(code);
+    return set ? QStringLiteral(NAMES_DIR "/") + nameSetFileName(*set).section(u'/', 1) : QString();
+}
+
+ElementTable namesOf(const QString &setPath, const QString &correctionsPath = QStringLiteral("/nonexistent"))
+{
+    ElementTable table;
+    loadElementNames(table, setPath, correctionsPath);
+    return table;
+}
+
+// A language set and the catalogue of the Debian package it was taken from,
+// in which each name is found under the program's built-in English name.
+struct LanguageSource
+{
+    const char *code;
+    const char *locale;
+    friend void PrintTo(const LanguageSource &source, std::ostream *os) { *os << source.code; }
+};
+
+class NameSetSources : public testing::TestWithParam<LanguageSource>
+{
+};
+
+TEST_P(NameSetSources, EveryNameIsTheCataloguesTranslation)
+{
+    const LanguageSource &source = GetParam();
+    const QString catalogPath =
+        QStringLiteral("/usr/share/locale/%1/LC_MESSAGES/kalzium.mo").arg(QLatin1StringView(source.locale));
+    const QHash<QByteArray, QByteArray> catalog = readGettextCatalog(catalogPath);
+    ASSERT_FALSE(catalog.isEmpty()) << catalogPath.toStdString()
+                                    << " is missing: scripts/install-deps installs the package kalzium-data";
+
+    const ElementTable table = namesOf(shippedSet(source.code));
+    for (int number = 1; number <= ElementCount; ++number) {
+        const std::string_view english = ElementTable::builtInName(number);
+        const QByteArray translated = catalog.value(QByteArray(english.data(), qsizetype(english.size())));
+        ASSERT_FALSE(translated.isEmpty()) << english << " has no translation";
+        const std::optional<QByteArray> stored = toWindows1252(QString::fromUtf8(translated));
+        ASSERT_TRUE(stored) << translated.toStdString() << " has no Windows-1252 form";
+        const ElementRecord &element = table[number];
+        EXPECT_EQ(element.Name.view(), stored->left(qsizetype(NameCapacity)).toStdString())
+            << "element " << number << " (" << english << ")";
+        EXPECT_EQ(element.Symbol.view(), ElementTable::builtInSymbol(number)) << "element " << number;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NameSetSources,
+    testing::Values(LanguageSource {"de", "de"}, LanguageSource {"es", "es"}, LanguageSource {"et", "et"},
+        LanguageSource {"eu", "eu"}, LanguageSource {"fr", "fr"}, LanguageSource {"gl", "gl"},
+        LanguageSource {"it", "it"}, LanguageSource {"nl", "nl"}, LanguageSource {"pt", "pt"},
+        LanguageSource {"pt-BR", "pt_BR"}, LanguageSource {"sv", "sv"}),
+    [](const testing::TestParamInfo<LanguageSource> &info) {
+        return QString::fromLatin1(info.param.code).remove(u'-').toStdString();
+    });
+
+TEST(NameSets, EveryListedSetHasItsFileAndEveryFileIsListed)
+{
+    std::set<QString> listed;
+    for (const NameSet &set : nameSets()) {
+        if (set.code.empty())
+            continue;
+        EXPECT_EQ(findNameSet(set.code), &set);
+        listed.insert(QFileInfo(shippedSet(set.code)).fileName());
+    }
+    const QStringList files =
+        QDir(QStringLiteral(NAMES_DIR)).entryList({QStringLiteral("*.dat")}, QDir::Files);
+    EXPECT_EQ(std::set<QString>(files.begin(), files.end()), listed);
+    EXPECT_EQ(nameSets().front().label, "English");
+    EXPECT_EQ(findNameSet(""), nullptr);
+    EXPECT_EQ(findNameSet("xx"), nullptr) << "a choice stored by another version";
+}
+
+TEST(NameSets, BeforeTwentySixteenHasThePlaceholderNamesAndTantalium)
+{
+    const std::map<int, std::pair<std::string_view, std::string_view>> before {
+        {73, {"Tantalium", "Ta"}},
+        {110, {"Ununnilium", "Uun"}},
+        {111, {"Unununium", "Uuu"}},
+        {112, {"Ununbium", "Uub"}},
+        {113, {"Ununtrium", "Uut"}},
+        {114, {"Ununquadium", "Uuq"}},
+        {115, {"Ununpentium", "Uup"}},
+        {116, {"Ununhexium", "Uuh"}},
+        {117, {"Ununseptium", "Uus"}},
+        {118, {"Ununoctium", "Uuo"}},
+    };
+    const ElementTable table = namesOf(shippedSet("en-before-2016"));
+    for (int number = 1; number <= ElementCount; ++number) {
+        const auto old = before.find(number);
+        const std::string_view name =
+            old != before.end() ? old->second.first : ElementTable::builtInName(number);
+        const std::string_view symbol =
+            old != before.end() ? old->second.second : ElementTable::builtInSymbol(number);
+        EXPECT_EQ(table[number].Name.view(), name) << "element " << number;
+        EXPECT_EQ(table[number].Symbol.view(), symbol) << "element " << number;
+    }
+}
+
+class LoadingNames : public testing::Test
+{
+protected:
+    QString path(const char *name) const { return folder.filePath(QLatin1StringView(name)); }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(LoadingNames, TheLearnersCorrectionsWinOverTheSet)
+{
+    writeTestFile(path("correct.dat"), "[1]\r\nName=Hydrogenium\r\n[26]\r\nSymbol=Fe2\r\n");
+    const ElementTable table = namesOf(shippedSet("de"), path("correct.dat"));
+    EXPECT_EQ(table[1].Name.view(), "Hydrogenium");
+    EXPECT_EQ(table[26].Name.view(), "Eisen");
+    EXPECT_EQ(table[26].Symbol.view(), "Fe2");
+    EXPECT_EQ(table[8].Name.view(), "Sauerstoff");
+}
+
+TEST_F(LoadingNames, AnotherChoiceStartsFromTheBuiltInNamesAndKeepsTheSelection)
+{
+    ElementTable table;
+    table[110].Selected = true;
+    loadElementNames(table, shippedSet("en-before-2016"), path("none"));
+    ASSERT_EQ(table[110].Name.view(), "Ununnilium");
+    loadElementNames(table, shippedSet("fr"), path("none"));
+    EXPECT_EQ(table[110].Symbol.view(), "Ds") << "nothing left of the set before";
+    EXPECT_EQ(table[26].Name.view(), "Fer");
+    loadElementNames(table, QString(), path("none"));
+    EXPECT_EQ(table[26].Name.view(), "Iron");
+    EXPECT_TRUE(table[110].Selected);
+    EXPECT_TRUE(table[1].Selected);
+}
+
+TEST_F(LoadingNames, ASetThatCannotBeReadIsToldAndLeavesTheBuiltInNamesUnderTheCorrections)
+{
+    writeTestFile(path("correct.dat"), "[8]\r\nName=Oxygenium\r\n");
+    writeTestFile(path("large.dat"), QByteArray(2 * 1024 * 1024, '\n'));
+    for (const char *setFile : {"missing.dat", "large.dat"}) {
+        ElementTable table;
+        loadElementNames(table, shippedSet("de"), path("none"));
+        EXPECT_THROW(loadElementNames(table, path(setFile), path("correct.dat")), FileError) << setFile;
+        EXPECT_EQ(table[26].Name.view(), "Iron") << setFile;
+        EXPECT_EQ(table[8].Name.view(), "Oxygenium") << setFile;
+    }
+}
+
+} // namespace
