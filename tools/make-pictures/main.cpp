@@ -410,6 +410,9 @@ const std::array kPictures = {
     Picture {"close.png", {16, 15}, drawClose},
 };
 
+// The menu's icon in the sizes desktops ask the icon theme for.
+constexpr std::array kMenuIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+
 QImage render(const Picture &picture)
 {
     QImage image(
@@ -482,7 +485,6 @@ bool saveImage(const QImage &image, const QString &fileName)
     QSaveFile file(fileName);
     return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
 }
-
 
 // Every picture enlarged without smoothing, once over a checkerboard that
 // shows its transparency and once on the program's green, with its real size
@@ -566,6 +568,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption sheetOption(QStringLiteral("sheet"),
         QStringLiteral("Also write an enlarged view of every picture to <file>."), QStringLiteral("file"));
     parser.addOption(sheetOption);
+    const QCommandLineOption menuIconsOption(QStringLiteral("menu-icons"),
+        QStringLiteral("Where to write the menu icons, as an icon theme's folders; by default the source "
+                       "tree's data/icons/hicolor."),
+        QStringLiteral("folder"), QStringLiteral(ZEMBREL_MENU_ICONS_DIR));
+    parser.addOption(menuIconsOption);
     parser.process(app);
 
     const QStringList folders = parser.positionalArguments();
@@ -591,6 +598,18 @@ int main(int argc, char *argv[])
         }
     }
     out << "Wrote " << kPictures.size() << " pictures to " << folder.path() << "\n";
+
+    const QDir iconTheme(parser.value(menuIconsOption));
+    for (const int size : kMenuIconSizes) {
+        const QString sizeFolder = QStringLiteral("%1x%1/apps").arg(size);
+        const QString fileName = iconTheme.filePath(sizeFolder + QStringLiteral("/element-zembrel-plus.png"));
+        if (!QDir().mkpath(iconTheme.filePath(sizeFolder)) ||
+            !saveImage(render(Picture {nullptr, {size, size}, drawIcon}), fileName)) {
+            err << "Cannot write " << fileName << "\n";
+            return 1;
+        }
+    }
+    out << "Wrote " << kMenuIconSizes.size() << " menu icons to " << iconTheme.path() << "\n";
 
     if (parser.isSet(sheetOption)) {
         const QString sheetName = parser.value(sheetOption);
