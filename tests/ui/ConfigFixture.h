@@ -12,11 +12,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 
@@ -88,6 +90,23 @@ protected:
     {
         for (int number : numbers)
             clickElement(number);
+    }
+
+    // The main window again, as after the configure button's dialog, asking
+    // for names to be typed; then questions until one of `elements` is asked.
+    // The element asked, or 0 when none came within 500 questions.
+    int askTypedNameOf(std::initializer_list<int> elements)
+    {
+        main->show();
+        main->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        const MainWindowControls on = controls(*main);
+        click(on.radTest()->button(static_cast<int>(TestType::Names)));
+        click(on.radQnType()->button(static_cast<int>(QuestionType::TextBox)));
+        const auto asked = [&] { return std::ranges::find(elements, state->engine().LastElement()); };
+        for (int question = 0; question < 500 && asked() == elements.end(); ++question)
+            click(on.btnNext());
+        return asked() == elements.end() ? 0 : *asked();
     }
 
     bool pressed(int atomicNumber) const { return config().elementButton(atomicNumber)->isChecked(); }

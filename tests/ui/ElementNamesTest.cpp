@@ -2,7 +2,6 @@
 #include "ModalWatcher.h"
 
 #include <QComboBox>
-#include <QRadioButton>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -54,15 +53,8 @@ TEST_F(ElementNames, GermanNamesReachTheListsTheGridAndTheTypedAnswer)
     EXPECT_EQ(config().elementButton(26)->statusTip(), QStringLiteral("Eisen"));
     EXPECT_EQ(config().elementButton(26)->text(), QStringLiteral("Fe"));
 
-    main->show(); // as after the configure button's dialog
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-    MainWindowControls on = controls(*main);
-    click(on.radTest()->button(static_cast<int>(TestType::Names)));
-    click(on.radQnType()->button(static_cast<int>(QuestionType::TextBox)));
-    for (int question = 0; question < 500 && state->engine().LastElement() != 26; ++question)
-        click(on.btnNext());
-    ASSERT_EQ(state->engine().LastElement(), 26);
+    ASSERT_EQ(askTypedNameOf({26}), 26);
+    const MainWindowControls on = controls(*main);
     EXPECT_EQ(on.lblQnElement()->text(), QStringLiteral("Fe"));
     QTest::keyClicks(on.txtResponse(), QStringLiteral("eisen"));
     QTest::keyClick(on.txtResponse(), Qt::Key_Return);

@@ -9,8 +9,8 @@
 
 #include <QAbstractItemView>
 #include <QDateTime>
-#include <QRadioButton>
 #include <QFile>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -248,19 +248,9 @@ TEST_F(ProgressPage, OtherSpellingsAreRightWithTheOption)
     click(controls(config()).chkOtherSpellings());
     click(controls(config()).btnOK());
     ASSERT_TRUE(state->preferences.settings().acceptOtherSpellings);
-    main->show(); // as after the configure button's dialog
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-
-    MainWindowControls on = controls(*main);
-    click(on.radTest()->button(static_cast<int>(TestType::Names)));
-    click(on.radQnType()->button(static_cast<int>(QuestionType::TextBox)));
-    for (int question = 0;
-         question < 500 && state->engine().LastElement() != 13 && state->engine().LastElement() != 16;
-         ++question)
-        click(on.btnNext());
-    const int asked = state->engine().LastElement();
-    ASSERT_TRUE(asked == 13 || asked == 16);
+    const int asked = askTypedNameOf({13, 16});
+    ASSERT_NE(asked, 0);
+    const MainWindowControls on = controls(*main);
     QTest::keyClicks(on.txtResponse(), asked == 13 ? QStringLiteral("Aluminum") : QStringLiteral("sulphur"));
     QTest::keyClick(on.txtResponse(), Qt::Key_Return);
     EXPECT_EQ(state->counters.Correct, 1);
