@@ -16,7 +16,8 @@ QToolButton *makeViewButton(QWidget *parent, const QString &caption, const QStri
     button->setAccessibleName(caption);
     button->setStatusTip(hint);
     button->setCheckable(true);
-    button->setAutoRaise(true);
+    // A button's own face and text: on the learner's window colour, whatever
+    // it is, a bare caption in the button text colour may not be readable.
     button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
