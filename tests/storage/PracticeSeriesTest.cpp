@@ -1,4 +1,5 @@
 #include "PracticeSeries.h"
+#include "StoredPractice.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,7 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 
 ResultRecord record(const char *name, int correct, int attempted, double moment, int score = 0)
 {
-    ResultRecord r;
-    r.name = name;
-    r.correct = static_cast<std::uint16_t>(correct);
-    r.attempted = static_cast<std::uint16_t>(attempted);
-    r.moment = moment;
-    r.score = score;
-    return r;
+    return storedPractice(name, correct, attempted, moment, score);
 }
 
 // One practice a day from day 0, with these percentages.

@@ -4,6 +4,7 @@
 #include "ProgramState.h"
 #include "QuizU.h"
 #include "ResultsFile.h"
+#include "StoredPractice.h"
 #include "WindowControls.h"
 
 #include <QApplication>
@@ -23,13 +24,7 @@ namespace {
 
 ResultRecord record(const char *name, int correct, int attempted, double moment, int score = 100)
 {
-    ResultRecord r;
-    r.name = name;
-    r.correct = static_cast<std::uint16_t>(correct);
-    r.attempted = static_cast<std::uint16_t>(attempted);
-    r.moment = moment;
-    r.score = score;
-    return r;
+    return storedPractice(name, correct, attempted, moment, score);
 }
 
 // The main window over a results.dat of its own.

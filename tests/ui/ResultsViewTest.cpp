@@ -5,6 +5,7 @@
 #include "QuizU.h"
 #include "ResultsFile.h"
 #include "ResultsModel.h"
+#include "StoredPractice.h"
 #include "WindowControls.h"
 
 #include <QDir>
@@ -51,13 +52,7 @@ private:
 
 ResultRecord record(const char *name, int correct, int attempted, int score, double moment = 45000.5)
 {
-    ResultRecord r;
-    r.name = name;
-    r.correct = static_cast<std::uint16_t>(correct);
-    r.attempted = static_cast<std::uint16_t>(attempted);
-    r.score = score;
-    r.moment = moment;
-    return r;
+    return storedPractice(name, correct, attempted, moment, score);
 }
 
 class ResultsView : public testing::Test
