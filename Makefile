@@ -2,12 +2,14 @@
 #   make run   release build of the program and its data, then start it
 #   make test  AddressSanitizer + UBSan build, then every test, headless
 #   make measure  release build with the benchmarks, then the start-up and memory figures
+#   make package  a Debian package for the whole computer, checked by lintian
 # And for the readers of outside data:
 #   make fuzz  clang + libFuzzer build, then each fuzz target for FUZZ_SECONDS
 #              (make fuzz-wmf FUZZ_SECONDS=600 runs one target longer)
 
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
+PACKAGE_DIR := build/package
 TEST_DIR := build/sanitize
 FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 60
@@ -16,7 +18,7 @@ FUZZ_TARGETS := ini settings corrections results answers usergroup bmp ico gif j
 # Where `make install` puts the program folder; the learner must own it.
 PREFIX ?= $(HOME)/.local/share/element-zembrel-plus
 
-.PHONY: run test build build-all deps install clean measure fuzz fuzz-build $(addprefix fuzz-,$(FUZZ_TARGETS))
+.PHONY: run test build build-all deps install package clean measure fuzz fuzz-build $(addprefix fuzz-,$(FUZZ_TARGETS))
 
 deps:
 	@scripts/install-deps
@@ -57,6 +59,17 @@ $(addprefix fuzz-,$(FUZZ_TARGETS)): fuzz-%: fuzz-build
 	    -artifact_prefix=findings/$*/ corpus/$* >findings/$*/log.txt 2>&1 \
 	  && sed -n 's/^Done/fuzz $*: done,/p' findings/$*/log.txt \
 	  || { tail -n 40 findings/$*/log.txt; echo "fuzz $*: fault found, input kept in $(FUZZ_DIR)/findings/$*/"; exit 1; }
+
+# A Debian package for the whole computer, built with Debian's hardening
+# flags, then checked by lintian.
+package: deps
+	@cmake -S . -B $(PACKAGE_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DZEMBREL_SYSTEM_INSTALL=ON -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DCMAKE_CXX_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)" >/dev/null
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	cd $(PACKAGE_DIR) && cpack
+	lintian --fail-on error $(PACKAGE_DIR)/element-zembrel-plus_*.deb
 
 measure: build-all
 	scripts/measure-startup

@@ -184,15 +184,16 @@ class MapWatcher:
 
 def program_folder():
     """A temporary copy of the release build's program folder: the program,
-    its help pages and wallpapers, and none of the files a developer's runs
-    left beside it. Removed with the returned TemporaryDirectory."""
+    its help pages, wallpapers and name sets, and none of the files a
+    developer's runs left beside it. Removed with the returned
+    TemporaryDirectory."""
     source = os.path.join(RELEASE, "bin")
     program = os.path.join(source, "zembrel")
     if not os.access(program, os.X_OK):
         raise SystemExit(f"{program} is missing: run make build")
     folder = tempfile.TemporaryDirectory(prefix="zembrel-measure-")
     shutil.copy2(program, folder.name)
-    for data in ("help", "wallpaper"):
+    for data in ("help", "wallpaper", "names"):
         shutil.copytree(os.path.join(source, data), os.path.join(folder.name, data))
     return folder
 
