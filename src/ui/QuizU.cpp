@@ -965,7 +965,7 @@ void TfrmMain::btnResultsClick()
 void TfrmMain::showResultsView(bool shown)
 {
     if (shown)
-        barResults->start(m_state.PlayerName, m_results->learnerNames());
+        barResults->start(m_state.PlayerName, m_results->learnerNames(ResultsViewBar::MostLearners));
     barResults->setVisible(shown);
     LV->setVisible(shown);
     chtResults->hide();

@@ -187,17 +187,25 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
     return {};
 }
 
-QStringList ResultsModel::learnerNames() const
+QStringList ResultsModel::learnerNames(std::size_t most) const
 {
+    // Newest first, so that a long history of many names yields the learners
+    // of late; each in the spelling of the earliest of their practices read,
+    // which is their first stored one until `most` names are found.
     std::vector<std::string_view> names;
-    for (const Row &row : m_rows) {
-        if (!row.you)
-            names.push_back(row.name.view());
+    for (auto row = m_rows.rbegin(); row != m_rows.rend() && names.size() < most; ++row) {
+        if (row->you)
+            continue;
+        const std::string_view name = row->name.view();
+        const auto known = std::ranges::find_if(
+            names, [name](std::string_view other) { return equalsIgnoringAsciiCase(name, other); });
+        if (known != names.end())
+            *known = name;
+        else
+            names.push_back(name);
     }
-    std::ranges::stable_sort(
+    std::ranges::sort(
         names, [](std::string_view a, std::string_view b) { return compareIgnoringAsciiCase(a, b) < 0; });
-    const auto repeated = std::ranges::unique(names, equalsIgnoringAsciiCase);
-    names.erase(repeated.begin(), repeated.end());
     QStringList learners;
     for (const std::string_view name : names)
         learners << fromWindows1252(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));

@@ -66,8 +66,9 @@ public:
 
     // The names of the stored practices, each once (names that differ only
     // in the case of A to Z are one learner, as the chart takes them), in
-    // the order the Name column sorts them.
-    QStringList learnerNames() const;
+    // the order the Name column sorts them: those of the `most` learners who
+    // practised last.
+    QStringList learnerNames(std::size_t most) const;
 
     const Row &row(int index) const { return m_rows.at(static_cast<std::size_t>(index)); }
 

@@ -17,6 +17,9 @@ class ResultsViewBar : public QWidget
 
 public:
     static constexpr int Height = 28;
+    // Names offered beside "All learners": a list a learner can still read,
+    // however many names a long history holds.
+    static constexpr std::size_t MostLearners = 30;
 
     explicit ResultsViewBar(QWidget *parent = nullptr);
 

@@ -4,6 +4,7 @@
 #include "ProgramState.h"
 #include "QuizU.h"
 #include "ResultsFile.h"
+#include "ResultsViewBar.h"
 #include "StoredPractice.h"
 #include "WindowControls.h"
 
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -204,6 +206,28 @@ TEST_F(ResultsChartView, WithoutAPlayerNameShowsAllLearnersAndOffersEachName)
     QTest::keyClick(ui().cboLearner(), Qt::Key_End);
     EXPECT_EQ(ui().cboLearner()->currentText(), QStringLiteral("bob"));
     EXPECT_EQ(description(), QStringLiteral("last 2 practices: 70 % on average")) << "bob in either case";
+}
+
+// A history of many names offers those who practised last, in a list that
+// can still be read.
+TEST_F(ResultsChartView, OffersTheLearnersOfTheLatestPractices)
+{
+    std::vector<ResultRecord> records;
+    const int learners = int(ResultsViewBar::MostLearners) + 10;
+    std::vector<std::string> names;
+    for (int learner = 0; learner < learners; ++learner)
+        names.push_back("learner " + std::to_string(100 + learner));
+    for (int learner = 0; learner < learners; ++learner)
+        records.push_back(record(names[std::size_t(learner)].c_str(), 5, 10, 45000.5 + learner));
+    store(records);
+    open();
+    QStringList offered;
+    for (int index = 1; index < ui().cboLearner()->count(); ++index)
+        offered << ui().cboLearner()->itemText(index);
+    QStringList latest;
+    for (int learner = 10; learner < learners; ++learner)
+        latest << QString::fromStdString(names[std::size_t(learner)]);
+    EXPECT_EQ(offered, latest);
 }
 
 TEST_F(ResultsChartView, WithNoStoredPracticeThereIsNobodyToChoose)
