@@ -2,9 +2,7 @@
 // program keeps, takes from the file: into a vector, and through a sink that
 // keeps nothing, which is the reading alone.
 #include "AnswerHistoryFile.h"
-
-#include <QFile>
-#include <QTemporaryDir>
+#include "BenchFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,47 +10,37 @@
 
 namespace {
 
-// A history as a learner might have it, written once for all benchmarks.
-class History
+// A history as a learner might have it.
+QByteArray answerHistory()
 {
-public:
-    History()
-    {
-        std::mt19937 random(1899);
-        std::uniform_int_distribution<int> element(1, 118);
-        std::uniform_int_distribution<std::uint32_t> milliseconds(300, 30000);
-        QByteArray bytes;
-        bytes.reserve(AnswerHistoryMostRecords * AnswerRecordSize);
-        std::int64_t moment = 1'600'000'000'000;
-        for (qint64 index = 0; index < AnswerHistoryMostRecords; ++index) {
-            AnswerRecord record;
-            record.milliseconds = milliseconds(random);
-            moment += record.milliseconds;
-            record.moment = moment;
-            record.element = static_cast<std::uint8_t>(element(random));
-            record.right = index % 5 != 0;
-            record.given = record.right ? 0 : static_cast<std::uint8_t>(element(random));
-            record.testType = TestType(index / 1000 % 2);
-            record.questionType = QuestionType(index / 3000 % 3);
-            record.tricky = index % 7 == 0;
-            const EncodedAnswerRecord encoded = encodeAnswerRecord(record);
-            bytes.append(encoded.data(), AnswerRecordSize);
-        }
-        QFile file(path());
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the benchmark's history");
+    std::mt19937 random(1899);
+    std::uniform_int_distribution<int> element(1, 118);
+    std::uniform_int_distribution<std::uint32_t> milliseconds(300, 30000);
+    QByteArray bytes;
+    bytes.reserve(AnswerHistoryMostRecords * AnswerRecordSize);
+    std::int64_t moment = 1'600'000'000'000;
+    for (qint64 index = 0; index < AnswerHistoryMostRecords; ++index) {
+        AnswerRecord record;
+        record.milliseconds = milliseconds(random);
+        moment += record.milliseconds;
+        record.moment = moment;
+        record.element = static_cast<std::uint8_t>(element(random));
+        record.right = index % 5 != 0;
+        record.given = record.right ? 0 : static_cast<std::uint8_t>(element(random));
+        record.testType = TestType(index / 1000 % 2);
+        record.questionType = QuestionType(index / 3000 % 3);
+        record.tricky = index % 7 == 0;
+        const EncodedAnswerRecord encoded = encodeAnswerRecord(record);
+        bytes.append(encoded.data(), AnswerRecordSize);
     }
+    return bytes;
+}
 
-    QString path() const { return m_folder.filePath(QString::fromLatin1(AnswerHistoryFileName)); }
-
-private:
-    QTemporaryDir m_folder;
-};
-
-const History &history()
+// Written once for all benchmarks.
+const BenchFolder &history()
 {
-    static const History instance;
-    return instance;
+    static const BenchFolder folder(AnswerHistoryFileName, answerHistory());
+    return folder;
 }
 
 void loadIntoVector(benchmark::State &run)

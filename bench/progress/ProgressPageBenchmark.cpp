@@ -1,16 +1,15 @@
 // How long the configuration dialog's progress page takes to open the first
 // time, reading a history of a million answers, through the real windows.
 #include "AnswerHistoryFile.h"
+#include "BenchFolder.h"
 #include "ConfigDialogs.h"
 #include "ConfigU.h"
+#include "NoDesktop.h"
 #include "ProgramState.h"
 #include "QuizU.h"
-#include "ShellServices.h"
 #include "dxfColorButton.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -21,50 +20,34 @@ namespace {
 constexpr int AnswerCount = 1'000'000;
 constexpr std::int64_t Now = 1'800'000'000'000; // ms since 1970 UTC
 
-// A history as a learner might have it, written once for all runs.
-class History
+// A history as a learner might have it.
+QByteArray answerHistory()
 {
-public:
-    History()
-    {
-        std::mt19937 random(1899);
-        std::uniform_int_distribution<int> element(1, ElementCount);
-        std::uniform_int_distribution<int> type(0, 2);
-        QByteArray bytes;
-        bytes.reserve(AnswerCount * AnswerRecordSize);
-        for (int index = 0; index < AnswerCount; ++index) {
-            AnswerRecord answer;
-            answer.moment = Now - std::int64_t(AnswerCount - index) * 60'000;
-            answer.element = std::uint8_t(element(random));
-            answer.right = index % 3 != 0;
-            answer.given = answer.right ? 0 : std::uint8_t(element(random));
-            answer.testType = TestType(index % 2);
-            answer.questionType = QuestionType(type(random));
-            const EncodedAnswerRecord encoded = encodeAnswerRecord(answer);
-            bytes.append(encoded.data(), AnswerRecordSize);
-        }
-        QFile file(folder.path() + QLatin1Char('/') + QString::fromLatin1(AnswerHistoryFileName));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the benchmark's history");
+    std::mt19937 random(1899);
+    std::uniform_int_distribution<int> element(1, ElementCount);
+    std::uniform_int_distribution<int> type(0, 2);
+    QByteArray bytes;
+    bytes.reserve(AnswerCount * AnswerRecordSize);
+    for (int index = 0; index < AnswerCount; ++index) {
+        AnswerRecord answer;
+        answer.moment = Now - std::int64_t(AnswerCount - index) * 60'000;
+        answer.element = std::uint8_t(element(random));
+        answer.right = index % 3 != 0;
+        answer.given = answer.right ? 0 : std::uint8_t(element(random));
+        answer.testType = TestType(index % 2);
+        answer.questionType = QuestionType(type(random));
+        const EncodedAnswerRecord encoded = encodeAnswerRecord(answer);
+        bytes.append(encoded.data(), AnswerRecordSize);
     }
-
-    QString appDir() const { return folder.path() + QLatin1Char('/'); }
-
-private:
-    QTemporaryDir folder;
-};
-
-const History &history()
-{
-    static const History instance;
-    return instance;
+    return bytes;
 }
 
-// The benchmark opens no documents.
-struct NoDesktop final : ShellServices
+// Written once for all runs.
+const BenchFolder &history()
 {
-    void launchDocument(const QString &, std::function<void()>) override { }
-};
+    static const BenchFolder folder(AnswerHistoryFileName, answerHistory());
+    return folder;
+}
 
 void openProgressPage(benchmark::State &run)
 {

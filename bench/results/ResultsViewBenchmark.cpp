@@ -1,17 +1,16 @@
 // How long the results view takes to fill from a history of a million
 // practices, to sort it by each column, and to draw its chart, through the
 // real main window.
+#include "BenchFolder.h"
+#include "NoDesktop.h"
 #include "ProgramState.h"
 #include "QuizU.h"
 #include "ResultsFile.h"
 #include "ResultsModel.h"
-#include "ShellServices.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QHeaderView>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
@@ -22,52 +21,36 @@ namespace {
 
 constexpr int RecordCount = 1'000'000;
 
-// A history as a learner might have it, written once for all benchmarks.
-class History
+// A history as a learner might have it.
+QByteArray resultsHistory()
 {
-public:
-    History()
-    {
-        std::mt19937 random(1899);
-        std::uniform_int_distribution<int> letter('a', 'z');
-        std::uniform_int_distribution<int> count(10, 400);
-        QByteArray bytes;
-        bytes.reserve(RecordCount * ResultRecordSize);
-        for (int index = 0; index < RecordCount; ++index) {
-            ResultRecord record;
-            std::string name(1 + index % 12, 'x');
-            for (char &c : name)
-                c = static_cast<char>(letter(random));
-            record.name = name;
-            record.attempted = static_cast<std::uint16_t>(count(random));
-            record.correct = static_cast<std::uint16_t>(record.attempted * (index % 101) / 100);
-            record.score = record.correct * 99 - index % 1000;
-            record.moment = 36000.0 + index * 0.01;
-            const EncodedResultRecord encoded = encodeResultRecord(record);
-            bytes.append(encoded.data(), ResultRecordSize);
-        }
-        QFile file(folder.path() + QStringLiteral("/results.dat"));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the benchmark's history");
+    std::mt19937 random(1899);
+    std::uniform_int_distribution<int> letter('a', 'z');
+    std::uniform_int_distribution<int> count(10, 400);
+    QByteArray bytes;
+    bytes.reserve(RecordCount * ResultRecordSize);
+    for (int index = 0; index < RecordCount; ++index) {
+        ResultRecord record;
+        std::string name(1 + index % 12, 'x');
+        for (char &c : name)
+            c = static_cast<char>(letter(random));
+        record.name = name;
+        record.attempted = static_cast<std::uint16_t>(count(random));
+        record.correct = static_cast<std::uint16_t>(record.attempted * (index % 101) / 100);
+        record.score = record.correct * 99 - index % 1000;
+        record.moment = 36000.0 + index * 0.01;
+        const EncodedResultRecord encoded = encodeResultRecord(record);
+        bytes.append(encoded.data(), ResultRecordSize);
     }
-
-    QString appDir() const { return folder.path() + QLatin1Char('/'); }
-
-private:
-    QTemporaryDir folder;
-};
-
-const History &history()
-{
-    static const History instance;
-    return instance;
+    return bytes;
 }
 
-// The benchmark opens no documents.
-struct NoDesktop final : ShellServices
+// Written once for all benchmarks.
+const BenchFolder &history()
 {
-    void launchDocument(const QString &, std::function<void()>) override { }
-};
+    static const BenchFolder folder(ResultsFileName, resultsHistory());
+    return folder;
+}
 
 struct Program
 {
