@@ -1,4 +1,5 @@
 #include "PracticeSeries.h"
+
 #include "StoredPractice.h"
 
 #include <gtest/gtest.h>
