@@ -104,8 +104,8 @@ BENCHMARK(sortByColumn)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// From the click on "Chart" to the chart drawn: the file read again, the
-// practices bucketed, the chart painted.
+// From the click on "Chart" to the chart drawn: the practices the table was
+// filled with taken, bucketed, and the chart painted.
 void drawChart(benchmark::State &run)
 {
     Program program;

@@ -986,12 +986,9 @@ void TfrmMain::FillResultsView()
 
 void TfrmMain::barResultsChange()
 {
-    // A history that cannot be read leaves the table shown.
-    auto backToTable = qScopeGuard([this] { showResultsView(true); });
     const bool chart = barResults->chartChosen();
     if (chart)
         FillResultsChart();
-    backToTable.dismiss();
     chtResults->setVisible(chart);
     LV->setVisible(!chart);
 }
@@ -1002,9 +999,15 @@ void TfrmMain::FillResultsChart()
     const auto restoreCursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     const QString learner = barResults->learner();
     PracticeSeries practices(toTableText(learner));
-    const QString path = m_state.learnerFile(QString::fromLatin1(ResultsFileName));
-    practices.reserve(static_cast<std::size_t>(QFileInfo(path).size() / ResultRecordSize));
-    readResultsFile(path, [&practices](const ResultRecord &record) { practices.take(record); });
+    // The stored practices the table was filled with: the history is read
+    // once, and the chart and the table never tell different stories.
+    practices.reserve(static_cast<std::size_t>(m_results->rowCount()));
+    for (int index = 0; index < m_results->rowCount(); ++index) {
+        const ResultsModel::Row &row = m_results->row(index);
+        if (!row.you)
+            practices.take(ResultRecord {row.name, static_cast<std::uint16_t>(row.correct),
+                static_cast<std::uint16_t>(row.attempted), row.moment, row.score});
+    }
     chtResults->showPractices(practices.points(), learner);
 }
 
