@@ -9,8 +9,6 @@
 #include "QuizU.h"
 #include "dxfColorButton.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -67,13 +65,3 @@ void openProgressPage(benchmark::State &run)
 BENCHMARK(openProgressPage)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

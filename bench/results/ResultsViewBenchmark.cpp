@@ -8,7 +8,6 @@
 #include "ResultsFile.h"
 #include "ResultsModel.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QToolButton>
@@ -125,13 +124,3 @@ void drawChart(benchmark::State &run)
 BENCHMARK(drawChart)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
