@@ -42,7 +42,9 @@ void drawBox(QPainter *painter, const QRect &area, const QImage &image)
 {
     if (image.isNull())
         return;
-    const QPoint offset((area.width() - image.width()) / 2, (area.height() - image.height()) / 2);
+    // A finer picture for a denser screen covers its size in pixels.
+    const QSize covered = image.deviceIndependentSize().toSize();
+    const QPoint offset((area.width() - covered.width()) / 2, (area.height() - covered.height()) / 2);
     painter->save();
     painter->setClipRect(area);
     painter->drawImage(area.topLeft() + offset, image);

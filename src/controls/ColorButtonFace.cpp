@@ -1,6 +1,7 @@
 #include "ColorButtonFace.h"
 
 #include <QPainter>
+#include <QtMath>
 #include <cmath>
 
 QColor blendColor(const QColor &from, const QColor &toward, int step, int steps)
@@ -80,12 +81,14 @@ void drawHollow(QPainter &painter, int w, int h, const QColor &dark)
 
 } // namespace
 
-QImage renderColorButtonFace(QSize size, const QColor &base, bool down)
+QImage renderColorButtonFace(QSize size, const QColor &base, bool down, qreal devicePixelRatio)
 {
     if (size.isEmpty())
         return {};
     const QColor dark = colorButtonDarkShade(base);
-    QImage face(size, QImage::Format_RGB32);
+    QImage face(qCeil(size.width() * devicePixelRatio), qCeil(size.height() * devicePixelRatio),
+        QImage::Format_RGB32);
+    face.setDevicePixelRatio(devicePixelRatio);
     face.fill(dark);
     // Below 2 × 2 the radius is 0 and the gradients have no steps: the dark
     // shade alone is the face.

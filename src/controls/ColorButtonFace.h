@@ -17,4 +17,9 @@ QColor colorButtonDarkShade(const QColor &base);
 /// is a dome lit from the upper left; down, a hollow lit from the lower right
 /// inside a margin of a tenth of the size. A face smaller than 2 × 2 pixels
 /// is the dark shade alone. An empty size gives a null image.
-QImage renderColorButtonFace(QSize size, const QColor &base, bool down);
+///
+/// The ellipses are placed in the button's pixels and drawn on a grid of
+/// `devicePixelRatio` device pixels to a pixel, so that a denser screen
+/// shows the same face with smoother edges; the image is marked with that
+/// ratio.
+QImage renderColorButtonFace(QSize size, const QColor &base, bool down, qreal devicePixelRatio = 1);

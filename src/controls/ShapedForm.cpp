@@ -38,6 +38,12 @@ void TShapedForm::setPicture(const QImage &picture)
     update();
 }
 
+void TShapedForm::setFinerPicture(const QImage &picture)
+{
+    m_finerPicture = picture;
+    update();
+}
+
 void TShapedForm::setActive(bool active)
 {
     m_active = active;
@@ -97,7 +103,12 @@ bool TShapedForm::askSystemMove(QWindow *window)
 void TShapedForm::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_picture);
+    if (devicePixelRatioF() > 1 && !m_finerPicture.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint(0, 0), m_picture.size()), m_finerPicture);
+    } else {
+        painter.drawImage(QPoint(0, 0), m_picture);
+    }
 }
 
 void TShapedForm::mousePressEvent(QMouseEvent *event)

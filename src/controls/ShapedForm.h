@@ -38,6 +38,14 @@ public:
     QImage picture() const { return m_picture; }
     void setPicture(const QImage &picture);
 
+    /// The same picture drawn on a finer grid (at twice its size, say),
+    /// painted in its place on screens with more than one device pixel to a
+    /// pixel, so that they show it sharp. The outline, the size and the drag
+    /// handle still come from `picture`. Null (at first): `picture` is
+    /// painted on every screen.
+    QImage finerPicture() const { return m_finerPicture; }
+    void setFinerPicture(const QImage &picture);
+
     /// true shapes the window, false gives it back its rectangle and the
     /// flags it had before shaping. Every call acts, also with the same value.
     bool isActive() const { return m_active; }
@@ -72,6 +80,7 @@ private:
     bool startsMove(QPoint at) const;
 
     QImage m_picture;
+    QImage m_finerPicture;
     bool m_active = false;
     QColor m_captionColor = Qt::black;
     bool m_alwaysMove = true;

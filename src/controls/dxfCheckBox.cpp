@@ -181,7 +181,7 @@ QImage TdxfCheckBox::boxImage() const
     const bool enabled = ownEnabled();
     const dxfRes::CellKind kind = m_checked ? (enabled ? dxfRes::Checked : dxfRes::CheckedDisabled)
                                             : (enabled ? dxfRes::Unchecked : dxfRes::UncheckedDisabled);
-    return dxfRes::cell(m_boxStyle, kind);
+    return dxfRes::cell(m_boxStyle, kind, devicePixelRatioF());
 }
 
 void TdxfCheckBox::click()

@@ -13,7 +13,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
+#include <QtMath>
 #include <cmath>
 
 namespace {
@@ -31,8 +33,6 @@ TdxfColorButton::TdxfColorButton(QWidget *parent)
 {
     installControlsAccessibility();
     setFocusPolicy(Qt::NoFocus);
-    // The face covers the whole ellipse; the corners are masked off.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(100, 40);
 }
 
@@ -270,9 +270,11 @@ void TdxfColorButton::changeEvent(QEvent *event)
 
 void TdxfColorButton::paintEvent(QPaintEvent *)
 {
-    if (m_upFace.isNull() || m_upFace.size() != size()) {
-        m_upFace = renderColorButtonFace(size(), m_color, false);
-        m_downFace = renderColorButtonFace(size(), m_color, true);
+    const qreal dpr = devicePixelRatioF();
+    const QSize device(qCeil(width() * dpr), qCeil(height() * dpr));
+    if (m_upFace.isNull() || m_upFace.size() != device || m_upFace.devicePixelRatio() != dpr) {
+        m_upFace = renderColorButtonFace(size(), m_color, false, dpr);
+        m_downFace = renderColorButtonFace(size(), m_color, true, dpr);
     }
     if (m_upFace.isNull())
         return;
@@ -287,6 +289,11 @@ void TdxfColorButton::paintEvent(QPaintEvent *)
     content.highlight = palette().color(QPalette::Active, QPalette::Light);
     content.shadow = palette().color(QPalette::Active, QPalette::Dark);
     QPainter painter(this);
+    if (mask().isEmpty()) {
+        QPainterPath ellipse;
+        ellipse.addEllipse(QRectF(rect()));
+        painter.setClipPath(ellipse);
+    }
     paintColorButton(&painter, m_shownDown ? m_downFace : m_upFace, size(), content);
     if (showsFocusMark(this))
         paintFocusMark(painter, rect().adjusted(3, 3, -4, -4), FocusMarkShape::Ellipse);
@@ -308,11 +315,23 @@ void TdxfColorButton::resizeEvent(QResizeEvent *event)
 {
     m_upFace = QImage();
     m_downFace = QImage();
-    if (size().isEmpty())
+    cutToShape();
+    QWidget::resizeEvent(event);
+}
+
+// The face covers the whole ellipse. A mask cuts the corners off in whole
+// pixels, which on a denser screen shows as steps of several device pixels;
+// there the painting is cut to the ellipse in device pixels instead, and the
+// corners show what lies behind. The pointer counts inside the ellipse
+// either way.
+void TdxfColorButton::cutToShape()
+{
+    const bool denseScreen = devicePixelRatioF() > 1;
+    setAttribute(Qt::WA_OpaquePaintEvent, !denseScreen);
+    if (size().isEmpty() || denseScreen)
         clearMask();
     else
         setMask(colorButtonShape(size()));
-    QWidget::resizeEvent(event);
 }
 
 void TdxfColorButton::mousePressEvent(QMouseEvent *event)

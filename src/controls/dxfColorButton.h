@@ -135,6 +135,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void cutToShape();
     void press();
     void release(bool inside, Qt::MouseButton reported);
     void settle(bool inside);

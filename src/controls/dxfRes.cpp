@@ -27,10 +27,26 @@ Strip cutStrip(const QImage &picture)
     return strip;
 }
 
-Strip &theStrip()
+struct Strips
 {
-    static Strip strip = cutStrip(PixelPicture::fromResource(QStringLiteral(":/controls/checkbox")));
-    return strip;
+    Strip once;
+    Strip twice; ///< empty unless it matches `once` cell for cell
+};
+
+Strips cutStrips(const QImage &once, const QImage &twice)
+{
+    Strips strips {cutStrip(once), cutStrip(twice)};
+    if (strips.twice.cellSize != 2 * strips.once.cellSize ||
+        strips.twice.cells.size() != strips.once.cells.size())
+        strips.twice = {};
+    return strips;
+}
+
+Strips &theStrips()
+{
+    static Strips strips = cutStrips(PixelPicture::fromResource(QStringLiteral(":/controls/checkbox")),
+        PixelPicture::fromResource(QStringLiteral(":/controls/checkbox@2x")));
+    return strips;
 }
 
 } // namespace
@@ -39,24 +55,34 @@ namespace dxfRes {
 
 int lookCount()
 {
-    return static_cast<int>(theStrip().cells.size() / 4);
+    return static_cast<int>(theStrips().once.cells.size() / 4);
 }
 
 int cellSize()
 {
-    return theStrip().cellSize;
+    return theStrips().once.cellSize;
 }
 
-QImage cell(int style, CellKind kind)
+QImage cell(int style, CellKind kind, qreal devicePixelRatio)
 {
     if (style < 1 || style > lookCount())
         return {};
-    return theStrip().cells.at(4 * (style - 1) + kind);
+    const qsizetype index = 4 * (style - 1) + kind;
+    const Strips &strips = theStrips();
+    if (devicePixelRatio <= 1 || strips.twice.cells.isEmpty())
+        return strips.once.cells.at(index);
+    QImage finer = strips.twice.cells.at(index);
+    if (devicePixelRatio != 2) {
+        const int side = qRound(strips.once.cellSize * devicePixelRatio);
+        finer = finer.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    finer.setDevicePixelRatio(devicePixelRatio);
+    return finer;
 }
 
-void replaceStrip(const QImage &strip)
+void replaceStrip(const QImage &strip, const QImage &finer)
 {
-    theStrip() = cutStrip(strip);
+    theStrips() = cutStrips(strip, finer);
 }
 
 QImage &paintBuffer(QSize size, qreal dpr)

@@ -12,6 +12,10 @@
 /// checked disabled), each with its transparent colour in its bottom-left
 /// pixel. It is read on first use. A missing or unreadable strip leaves it
 /// empty: no looks, cell size 0, and every cell null.
+///
+/// Beside it, ":/controls/checkbox@2x" holds the same looks drawn at twice
+/// the size, for screens of higher density; it is used only while it
+/// matches the strip cell for cell.
 namespace dxfRes {
 
 /// Which of a look's four cells.
@@ -24,13 +28,18 @@ int lookCount();
 int cellSize();
 
 /// One cell, ready to draw: its transparent colour made transparent.
-/// `style` counts from 1. Null when there is no such cell.
-QImage cell(int style, CellKind kind);
+/// `style` counts from 1. Null when there is no such cell. For a
+/// `devicePixelRatio` above 1 the cell comes from the finer strip, resized
+/// to the screen's pixels and marked with that ratio, so that it still
+/// covers cellSize() × cellSize() pixels of the box; without a finer strip,
+/// from the strip.
+QImage cell(int style, CellKind kind, qreal devicePixelRatio = 1);
 
-/// Puts another strip in place of the shipped one, for the rest of the run;
-/// a null or ill-shaped picture empties it. Lets a program (or a test) show
+/// Puts another strip in place of the shipped ones, for the rest of the
+/// run; a null or ill-shaped picture empties it. `finer` is the same looks
+/// at twice the size, or null for none. Lets a program (or a test) show
 /// other looks, or none.
-void replaceStrip(const QImage &strip);
+void replaceStrip(const QImage &strip, const QImage &finer = {});
 
 /// The shared paint buffer, at least `size` logical pixels at device pixel
 /// ratio `dpr`. It only grows. Valid until the next call: paint into it and

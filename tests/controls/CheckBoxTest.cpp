@@ -334,4 +334,41 @@ TEST(CheckBoxStrip, IllShapedStripsLeaveNoLooks)
     EXPECT_EQ(dxfRes::lookCount(), 14);
 }
 
+// One look of plain cells: `face` with the key colour in the bottom-left pixel.
+QImage plainStrip(int side, QColor face)
+{
+    QImage strip(4 * side, side, QImage::Format_RGB32);
+    strip.fill(face);
+    for (int cell = 0; cell < 4; ++cell)
+        strip.setPixel(cell * side, side - 1, qRgb(255, 0, 255));
+    return strip;
+}
+
+TEST(CheckBoxStrip, AFinerStripServesDenserScreensOnlyWhereItMatches)
+{
+    const QColor coarse(Qt::red);
+    const QColor fine(Qt::blue);
+    dxfRes::replaceStrip(plainStrip(2, coarse), plainStrip(4, fine));
+    const struct
+    {
+        qreal ratio;
+        QSize size;
+        QColor face;
+    } screens[] = {{1, {2, 2}, coarse}, {2, {4, 4}, fine}, {1.5, {3, 3}, fine}};
+    for (const auto &screen : screens) {
+        const QImage cell = dxfRes::cell(1, dxfRes::Checked, screen.ratio);
+        EXPECT_EQ(cell.size(), screen.size) << screen.ratio;
+        EXPECT_EQ(cell.devicePixelRatio(), screen.ratio);
+        EXPECT_EQ(cell.pixelColor(cell.width() - 1, 0), screen.face) << screen.ratio;
+    }
+
+    // Three times the size is not the finer drawing of these looks.
+    dxfRes::replaceStrip(plainStrip(2, coarse), plainStrip(6, fine));
+    EXPECT_EQ(dxfRes::cell(1, dxfRes::Checked, 2).size(), QSize(2, 2));
+
+    dxfRes::replaceStrip(PixelPicture::fromResource(QStringLiteral(":/controls/checkbox")),
+        PixelPicture::fromResource(QStringLiteral(":/controls/checkbox@2x")));
+    EXPECT_EQ(dxfRes::cell(1, dxfRes::Checked, 2).size(), QSize(36, 36));
+}
+
 } // namespace

@@ -1,7 +1,8 @@
 // Draws the strip of check-box looks that src/controls ships as
 // checkbox.png: fourteen looks of four 18 × 18 cells each (unchecked,
 // checked, unchecked disabled, checked disabled) on magenta, the colour the
-// check box treats as transparent.
+// check box treats as transparent. Also draws the same strip at twice the
+// size, for screens of higher density, beside it as OUTPUT@2x.png.
 //
 //   make-checkbox-strip OUTPUT.png
 
@@ -13,6 +14,7 @@
 #include <QRadialGradient>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -207,12 +209,14 @@ QImage onMagenta(const QImage &drawn)
     return cellImage;
 }
 
-QImage drawCell(const Look &look, bool checked)
+// The looks are drawn in the 18 × 18 grid; `scale` only refines it.
+QImage drawCell(const Look &look, bool checked, int scale)
 {
-    QImage drawn(cell, cell, QImage::Format_ARGB32);
+    QImage drawn(cell * scale, cell * scale, QImage::Format_ARGB32);
     drawn.fill(Qt::transparent);
     QPainter painter(&drawn);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     look(painter, checked);
     painter.end();
     return onMagenta(drawn);
@@ -234,6 +238,24 @@ QImage greyed(const QImage &enabled)
     return result;
 }
 
+QImage drawStrip(int scale)
+{
+    constexpr int lookCount = static_cast<int>(std::size(looks));
+    const int side = cell * scale;
+    QImage strip(side * 4 * lookCount, side, QImage::Format_RGB32);
+    strip.fill(magenta);
+    QPainter painter(&strip);
+    for (int s = 0; s < lookCount; ++s) {
+        for (const bool checked : {false, true}) {
+            const QImage enabled = drawCell(looks[s], checked, scale);
+            const int index = 4 * s + (checked ? 1 : 0);
+            painter.drawImage(index * side, 0, enabled);
+            painter.drawImage((index + 2) * side, 0, greyed(enabled));
+        }
+    }
+    return strip;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -242,22 +264,15 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
         return 2;
     }
-    constexpr int lookCount = static_cast<int>(std::size(looks));
-    QImage strip(cell * 4 * lookCount, cell, QImage::Format_RGB32);
-    strip.fill(magenta);
-    QPainter painter(&strip);
-    for (int s = 0; s < lookCount; ++s) {
-        for (const bool checked : {false, true}) {
-            const QImage enabled = drawCell(looks[s], checked);
-            const int index = 4 * s + (checked ? 1 : 0);
-            painter.drawImage(index * cell, 0, enabled);
-            painter.drawImage((index + 2) * cell, 0, greyed(enabled));
+    const QString once = QString::fromLocal8Bit(argv[1]);
+    QString twice = once;
+    twice.insert(
+        twice.endsWith(QLatin1String(".png")) ? twice.size() - 4 : twice.size(), QStringLiteral("@2x"));
+    for (const auto &[scale, file] : {std::pair {1, once}, std::pair {2, twice}}) {
+        if (!drawStrip(scale).save(file, "PNG")) {
+            std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(file));
+            return 1;
         }
-    }
-    painter.end();
-    if (!strip.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
-        return 1;
     }
     return 0;
 }
