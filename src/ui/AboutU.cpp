@@ -122,10 +122,10 @@ TAboutBox::TAboutBox(ShellServices &shell, QWidget *parent)
     memCredits->setPalette(memPalette);
 
     imgEmail = makeLabel(gpBox, {}, QRect(11, 87, 16, 10));
-    imgEmail->setPixmap(programPixmap("email"_L1));
+    imgEmail->setPixmap(programPixmap("email"_L1, imgEmail->devicePixelRatioF()));
     lblEmail = makeLabel(gpBox, QString::fromLatin1(EmailAddress), QRect(30, 83, 128, 16));
     imgWWW = makeLabel(gpBox, {}, QRect(11, 104, 15, 15));
-    imgWWW->setPixmap(programPixmap("globe"_L1));
+    imgWWW->setPixmap(programPixmap("globe"_L1, imgWWW->devicePixelRatioF()));
     lblWWW = makeLabel(gpBox, QString::fromLatin1(WebAddress), QRect(31, 104, 129, 16));
     QFont linkFont = arial(13);
     linkFont.setUnderline(true);
@@ -142,7 +142,7 @@ TAboutBox::TAboutBox(ShellServices &shell, QWidget *parent)
     for (QLabel *web : {imgWWW, lblWWW})
         web->setToolTip(QStringLiteral("Visit the %1 home page").arg(QString::fromLatin1(MakerName)));
 
-    btnOk = new QPushButton(QIcon(programPixmap("ok"_L1)), QStringLiteral("&OK"), this);
+    btnOk = new QPushButton(programIcon("ok"_L1), QStringLiteral("&OK"), this);
     btnOk->setGeometry(6, 227, 224, 26);
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);

@@ -42,12 +42,15 @@ TfrmName::TfrmName(QWidget *parent)
     ShapedForm1 = new TShapedForm(this);
     ShapedForm1->setGeometry(0, 0, 200, 200);
     ShapedForm1->setPicture(programPicture("nameboard"_L1));
+    ShapedForm1->setFinerPicture(programPicture("nameboard"_L1, 2));
     ShapedForm1->setCaptionColor(Qt::black);
     ShapedForm1->setAlwaysMove(true);
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setGeometry(165, 10, 16, 15);
-    SpeedButton1->setIcon(QIcon(programPixmap("close"_L1)));
+    SpeedButton1->setIcon(programIcon("close"_L1));
+    // The inside of the button's frame, the picture's own size.
+    SpeedButton1->setIconSize(QSize(12, 11));
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setAccessibleName(QStringLiteral("Close"));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);

@@ -10,14 +10,21 @@ namespace {
 
 constexpr int PictureSize = 16;
 
+// Drawn at twice the size too, for screens of higher density.
 QIcon drawn(const std::function<void(QPainter &)> &draw)
 {
-    QPixmap picture(PictureSize, PictureSize);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    return QIcon(picture);
+    QIcon icon;
+    for (const int scale : {1, 2}) {
+        QPixmap picture(PictureSize * scale, PictureSize * scale);
+        picture.setDevicePixelRatio(scale);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter);
+        painter.end();
+        icon.addPixmap(picture);
+    }
+    return icon;
 }
 
 } // namespace

@@ -101,7 +101,7 @@ QLabel *makePicture(QWidget *parent, QLatin1StringView picture, const QRect &geo
 {
     auto *label = new QLabel(parent);
     label->setGeometry(geometry);
-    label->setPixmap(programPixmap(picture));
+    label->setPixmap(programPixmap(picture, label->devicePixelRatioF()));
     label->setScaledContents(true);
     return label;
 }
@@ -111,7 +111,9 @@ QToolButton *makeFlatButton(
 {
     auto *button = new QToolButton(parent);
     button->setGeometry(x, 4, 24, 22);
-    button->setIcon(QIcon(programPixmap(picture)));
+    button->setIcon(programIcon(picture));
+    // The inside of the button's frame, which its picture fills: at any
+    // other size the picture would be resampled.
     button->setIconSize(QSize(20, 18));
     button->setAutoRaise(true);
     button->setStatusTip(hint);

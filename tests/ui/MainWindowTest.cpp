@@ -119,19 +119,31 @@ protected:
     std::unique_ptr<TfrmMain> window;
 };
 
-TEST(ProgramPictures, EveryPictureShipsWithItsSize)
+// Each picture at its size and, for denser screens, at twice it; the icons
+// are a set of sizes of their own.
+TEST(ProgramPictures, EveryPictureShipsWithItsSizes)
 {
     const struct
     {
         const char *name;
         QSize size;
-    } pictures[] = {{"close", {16, 15}}, {"config", {24, 22}}, {"cross", {16, 16}}, {"email", {16, 10}},
-        {"globe", {15, 15}}, {"help", {24, 22}}, {"icon", {32, 32}}, {"icon-64", {64, 64}},
-        {"info", {24, 22}}, {"mascot", {32, 32}}, {"nameboard", {200, 200}}, {"ok", {16, 16}},
-        {"results", {24, 22}}, {"tick", {32, 32}}};
-    for (const auto &picture : pictures)
-        EXPECT_EQ(programPicture(QLatin1StringView(picture.name)).size(), picture.size) << picture.name;
+        bool twice;
+    } pictures[] = {{"close", {12, 11}, true}, {"config", {20, 18}, true}, {"cross", {16, 16}, true},
+        {"email", {16, 10}, true}, {"globe", {15, 15}, true}, {"help", {20, 18}, true},
+        {"icon", {32, 32}, false}, {"icon-64", {64, 64}, false}, {"info", {20, 18}, true},
+        {"mascot", {32, 32}, true}, {"nameboard", {200, 200}, true}, {"ok", {16, 16}, true},
+        {"results", {20, 18}, true}, {"tick", {32, 32}, true}};
+    for (const auto &picture : pictures) {
+        const QLatin1StringView name(picture.name);
+        EXPECT_EQ(programPicture(name).size(), picture.size) << picture.name;
+        const QImage twice = programPicture(name, 2);
+        if (picture.twice)
+            EXPECT_EQ(twice.size(), 2 * picture.size) << picture.name;
+        else
+            EXPECT_TRUE(twice.isNull()) << picture.name;
+    }
     EXPECT_TRUE(programPicture(QLatin1StringView("tick.png")).isNull());
+    EXPECT_TRUE(programPicture(QLatin1StringView("tick"), 3).isNull());
 }
 
 TEST_F(MainWindow, OpensWithTheLayoutAndColoursOfItsDesign)

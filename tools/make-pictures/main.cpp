@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSaveFile>
@@ -224,10 +225,18 @@ void drawCross(QPainter &p, QSize)
     strokeRimmed(p, cross, QColor(110, 0, 0), 4.5, QColor(235, 40, 40), 2.5);
 }
 
-// The flat button pictures use half-pixel coordinates so that their one-pixel
-// lines fall on whole pixels.
+// The flat button pictures fill the 20 x 18 pixels inside the frame of a
+// 24 x 22 button, so that the button shows them at their size; they are
+// drawn in the button's coordinates. Half-pixel coordinates put their
+// one-pixel lines on whole pixels.
+void toButtonFace(QPainter &p)
+{
+    p.translate(-2, -2);
+}
+
 void drawResults(QPainter &p, QSize)
 {
+    toButtonFace(p);
     const QRectF sheet(3.5, 3.5, 17, 16);
     p.fillRect(sheet, Qt::white);
     p.fillRect(QRectF(3.5, 3.5, 17, 4), kYellow);
@@ -244,11 +253,13 @@ void drawResults(QPainter &p, QSize)
 
 void drawConfig(QPainter &p, QSize)
 {
-    fillOutlined(p, gearPath({12, 11}, 8, 9.5, 7, 2.8), QColor(232, 232, 232), kOutline);
+    toButtonFace(p);
+    fillOutlined(p, gearPath({12, 11}, 8, 8.5, 6.3, 2.6), QColor(232, 232, 232), kOutline);
 }
 
 void drawHelp(QPainter &p, QSize)
 {
+    toButtonFace(p);
     fillOutlined(p, rectPath(QRectF(6.5, 4.5, 13, 15)), Qt::white, kOutline);
     fillOutlined(p, rectPath(QRectF(4.5, 2.5, 13, 15)), QColor(175, 208, 255), kOutline);
     p.setPen(QPen(QColor(60, 90, 170), 1));
@@ -258,8 +269,9 @@ void drawHelp(QPainter &p, QSize)
 
 void drawInfo(QPainter &p, QSize)
 {
+    toButtonFace(p);
     QPainterPath disc;
-    disc.addEllipse(QPointF(12, 11), 9, 9);
+    disc.addEllipse(QPointF(12, 11), 8.5, 8.5);
     fillOutlined(p, disc, QColor(50, 120, 230), kOutline);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
@@ -307,7 +319,8 @@ void drawOk(QPainter &p, QSize)
 }
 
 // An 8 x 8 cross of two-pixel strokes, set pixel by pixel so that it is the
-// same in both directions and stays sharp.
+// same in both directions and stays sharp. It fills the inside of the frame
+// of the name board's 16 x 15 close button.
 void drawClose(QPainter &p, QSize size)
 {
     const QPoint origin((size.width() - 8) / 2, (size.height() - 8) / 2);
@@ -344,15 +357,28 @@ QPainterPath shieldPath(const QRectF &r)
     return path;
 }
 
+// The board's outer edge, drawn hard on the grid of logical pixels: a blend
+// of magenta and navy would be neither background nor board, and the window
+// takes its outline from the 1x picture, so a finer drawing must not step
+// inside or outside it.
+QImage boardOutline(QSize size, const QRectF &outline)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.fillPath(shieldPath(outline), kNavy);
+    return image;
+}
+
 void drawNameBoard(QPainter &p, QSize size)
 {
     p.fillRect(QRect(QPoint(0, 0), size), kKey);
     const QRectF outline(8, 6, 184, 187.6);
-    // The outer edge is drawn hard: a blend of magenta and navy would be
-    // neither background nor board.
+    p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillPath(shieldPath(outline), kNavy);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(QRect(QPoint(0, 0), size), boardOutline(size, outline));
+    p.restore();
     const QPainterPath face = shieldPath(outline.adjusted(2, 2, -2, -2));
     p.fillPath(face, QColor(214, 214, 214));
 
@@ -390,38 +416,49 @@ struct Picture
     void (*draw)(QPainter &, QSize);
     // Opaque, on the key colour, and gives a window its outline.
     bool shapesWindow = false;
+    // Also drawn at twice the size, as "<name>@2x.png", for screens of
+    // higher density. The icons are a set of sizes of their own.
+    bool twice = true;
 };
 
 const std::array kPictures = {
-    Picture {"icon.png", {32, 32}, drawIcon},
-    Picture {"icon-64.png", {64, 64}, drawIcon},
-    Picture {"icon-128.png", {128, 128}, drawIcon},
+    Picture {"icon.png", {32, 32}, drawIcon, false, false},
+    Picture {"icon-64.png", {64, 64}, drawIcon, false, false},
+    Picture {"icon-128.png", {128, 128}, drawIcon, false, false},
     Picture {"mascot.png", {32, 32}, drawMascot},
     Picture {"tick.png", {32, 32}, drawTick},
     Picture {"cross.png", {16, 16}, drawCross},
-    Picture {"results.png", {24, 22}, drawResults},
-    Picture {"config.png", {24, 22}, drawConfig},
-    Picture {"help.png", {24, 22}, drawHelp},
-    Picture {"info.png", {24, 22}, drawInfo},
+    Picture {"results.png", {20, 18}, drawResults},
+    Picture {"config.png", {20, 18}, drawConfig},
+    Picture {"help.png", {20, 18}, drawHelp},
+    Picture {"info.png", {20, 18}, drawInfo},
     Picture {"email.png", {16, 10}, drawEmail},
     Picture {"globe.png", {15, 15}, drawGlobe},
     Picture {"ok.png", {16, 16}, drawOk},
     Picture {"nameboard.png", {200, 200}, drawNameBoard, true},
-    Picture {"close.png", {16, 15}, drawClose},
+    Picture {"close.png", {12, 11}, drawClose},
 };
 
 // The menu's icon in the sizes desktops ask the icon theme for.
 constexpr std::array kMenuIconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
 
-QImage render(const Picture &picture)
+// The drawings work in logical pixels; `scale` only refines the grid.
+QImage render(const Picture &picture, int scale = 1)
 {
-    QImage image(
-        picture.size, picture.shapesWindow ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    QImage image(picture.size * scale,
+        picture.shapesWindow ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    p.scale(scale, scale);
     picture.draw(p, picture.size);
     return image;
+}
+
+QString twiceName(const char *file)
+{
+    QString name = QString::fromLatin1(file);
+    return name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
 }
 
 bool isKey(const QImage &image, int x, int y)
@@ -480,6 +517,21 @@ bool checkShape(const QImage &image, const char *file, QTextStream &out)
     return sound;
 }
 
+// The finer drawing of a window's outline must keep exactly the 1x
+// picture's key pixels, each now four.
+bool checkTwiceShape(const QImage &once, const QImage &twice, const QString &file, QTextStream &out)
+{
+    for (int y = 0; y < twice.height(); ++y) {
+        for (int x = 0; x < twice.width(); ++x) {
+            if (isKey(twice, x, y) != isKey(once, x / 2, y / 2)) {
+                out << file << ": the outline differs from the 1x picture's at " << x << "," << y << "\n";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool saveImage(const QImage &image, const QString &fileName)
 {
     QSaveFile file(fileName);
@@ -489,7 +541,13 @@ bool saveImage(const QImage &image, const QString &fileName)
 // Every picture enlarged without smoothing, once over a checkerboard that
 // shows its transparency and once on the program's green, with its real size
 // beside them.
-QImage contactSheet(const std::array<QImage, kPictures.size()> &images)
+struct Drawn
+{
+    QString file;
+    QImage image;
+};
+
+QImage contactSheet(const QList<Drawn> &drawn)
 {
     constexpr int sheetWidth = 1400;
     constexpr int gap = 16;
@@ -502,18 +560,18 @@ QImage contactSheet(const std::array<QImage, kPictures.size()> &images)
         return QSize(2 * big.width() + image.width() + 4 * gap, big.height() + labelHeight + gap);
     };
 
-    std::array<QPoint, kPictures.size()> places;
+    QList<QPoint> places;
     int x = gap;
     int y = gap;
     int rowHeight = 0;
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        const QSize cell = cellSize(images[i]);
+    for (const Drawn &picture : drawn) {
+        const QSize cell = cellSize(picture.image);
         if (x + cell.width() > sheetWidth && x > gap) {
             x = gap;
             y += rowHeight;
             rowHeight = 0;
         }
-        places[i] = QPoint(x, y);
+        places.append(QPoint(x, y));
         x += cell.width();
         rowHeight = std::max(rowHeight, cell.height());
     }
@@ -522,16 +580,13 @@ QImage contactSheet(const std::array<QImage, kPictures.size()> &images)
     sheet.fill(QColor(250, 250, 250));
     QPainter p(&sheet);
     p.setFont(boldFont(13));
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        const QImage &image = images[i];
+    for (qsizetype i = 0; i < drawn.size(); ++i) {
+        const QImage &image = drawn[i].image;
         const QSize big = image.size() * scaleOf(image);
         const QPoint at = places[i];
         p.setPen(Qt::black);
         p.drawText(at + QPoint(0, 14),
-            QStringLiteral("%1  %2 x %3")
-                .arg(QString::fromLatin1(kPictures[i].file))
-                .arg(image.width())
-                .arg(image.height()));
+            QStringLiteral("%1  %2 x %3").arg(drawn[i].file).arg(image.width()).arg(image.height()));
         const QRect checkerArea(at + QPoint(0, labelHeight), big);
         for (int cy = 0; cy < big.height(); cy += 8)
             for (int cx = 0; cx < big.width(); cx += 8)
@@ -585,19 +640,27 @@ int main(int argc, char *argv[])
     }
 
     bool sound = true;
-    std::array<QImage, kPictures.size()> images;
-    for (std::size_t i = 0; i < kPictures.size(); ++i) {
-        const Picture &picture = kPictures[i];
-        images[i] = render(picture);
+    QList<Drawn> drawn;
+    for (const Picture &picture : kPictures) {
+        const QImage once = render(picture);
+        drawn.append({QString::fromLatin1(picture.file), once});
         if (picture.shapesWindow)
-            sound = checkShape(images[i], picture.file, out) && sound;
-        const QString fileName = folder.filePath(QString::fromLatin1(picture.file));
-        if (!saveImage(images[i], fileName)) {
+            sound = checkShape(once, picture.file, out) && sound;
+        if (picture.twice) {
+            const QImage twice = render(picture, 2);
+            drawn.append({twiceName(picture.file), twice});
+            if (picture.shapesWindow)
+                sound = checkTwiceShape(once, twice, drawn.last().file, out) && sound;
+        }
+    }
+    for (const Drawn &picture : drawn) {
+        const QString fileName = folder.filePath(picture.file);
+        if (!saveImage(picture.image, fileName)) {
             err << "Cannot write " << fileName << "\n";
             return 1;
         }
     }
-    out << "Wrote " << kPictures.size() << " pictures to " << folder.path() << "\n";
+    out << "Wrote " << drawn.size() << " pictures to " << folder.path() << "\n";
 
     const QDir iconTheme(parser.value(menuIconsOption));
     for (const int size : kMenuIconSizes) {
@@ -613,7 +676,7 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(sheetOption)) {
         const QString sheetName = parser.value(sheetOption);
-        if (!saveImage(contactSheet(images), sheetName)) {
+        if (!saveImage(contactSheet(drawn), sheetName)) {
             err << "Cannot write " << sheetName << "\n";
             return 1;
         }
