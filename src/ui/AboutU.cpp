@@ -7,6 +7,7 @@
 #include "UnopenedLink.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,6 +32,17 @@ const char *const WebAddress = "https://example.org";
 QFont arial(int pixelSize)
 {
     return designFont(QStringLiteral("Arial"), pixelSize);
+}
+
+// The program's name is longer than the room the box leaves it beside the
+// icon at 19 pixels; it is set smaller until it fits rather than cut off at
+// the box's edge.
+QFont fittedTitleFont(const QString &name, int room)
+{
+    QFont font = arial(19);
+    while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(name) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry)
@@ -83,11 +95,12 @@ TAboutBox::TAboutBox(ShellServices &shell, QWidget *parent)
     setProperty("ShowHint", true);
 
     const QString title = QApplication::applicationName() + QLatin1Char(' ');
+    const QFont titleFont = fittedTitleFont(QApplication::applicationName(), width() - 53 - 6);
     lblShadow = makeLabel(this, title, QRect(52, 8, 0, 22));
-    lblShadow->setFont(arial(19));
+    lblShadow->setFont(titleFont);
     colourText(lblShadow, QPalette::Light);
     lblProduct = makeLabel(this, title, QRect(53, 9, 0, 22));
-    lblProduct->setFont(arial(19));
+    lblProduct->setFont(titleFont);
     colourText(lblProduct, QPalette::Highlight);
     for (QLabel *label : {lblShadow, lblProduct})
         label->resize(label->sizeHint().width(), 22);

@@ -86,7 +86,10 @@ void TfrmConfig::buildAppearancePage()
     gpPreview->setGeometry(109, 8, 110, 86);
     gpPreview->setAutoFillBackground(true);
     lblSample = new QLabel(QStringLiteral("Sample Text"), gpPreview);
-    lblSample->setGeometry(7, 19, 59, 14);
+    // The whole width of the preview, not just the text's: the text takes
+    // more room in some stand-ins for the design's font and on denser
+    // screens, and was cut.
+    lblSample->setGeometry(7, 19, 96, 14);
     btnSample = new TdxfColorButton(gpPreview);
     btnSample->setGeometry(23, 45, 75, 26);
     btnSample->setCaption(QStringLiteral("Sample"));

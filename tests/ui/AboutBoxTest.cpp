@@ -109,6 +109,17 @@ TEST_F(AboutBox, AddressesShowWholeInTheirLabelsInEachStandInForArial)
     EXPECT_GT(tried, 0) << "no stand-in for Arial is installed";
 }
 
+TEST_F(AboutBox, TheProgramsNameShowsWholeInsideTheBox)
+{
+    TAboutBox box(documents, window.get());
+    for (QLabel *title : {box.lblProduct, box.lblShadow}) {
+        const QRect ink = inkOf(title).translated(title->pos());
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_LT(ink.right(), box.width() - 4) << "cut at the box's edge";
+        EXPECT_GE(title->font().pixelSize(), 12);
+    }
+}
+
 TEST_F(AboutBox, HintsShowAsTipsInTheBoxAndStayOutOfTheMainStatusBar)
 {
     TAboutBox box(documents, window.get());

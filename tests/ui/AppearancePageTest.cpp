@@ -168,6 +168,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeavingAfterAColourChoice,
         Leaving {"ApplyThenOkKeepsThem", true, true, true}),
     [](const testing::TestParamInfo<Leaving> &info) { return std::string(info.param.name); });
 
+TEST_F(AppearancePage, TheSampleTextShowsWhole)
+{
+    openAppearance();
+    QLabel *sample = controls(config()).lblSample();
+    EXPECT_LE(sample->fontMetrics().horizontalAdvance(sample->text()) + 2, sample->contentsRect().width());
+    EXPECT_LE(sample->geometry().right(), controls(config()).gpPreview()->contentsRect().right());
+}
+
 TEST_F(AppearancePage, CancelledColourDialogChangesNothing)
 {
     openAppearance();
