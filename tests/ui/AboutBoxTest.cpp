@@ -2,10 +2,8 @@
 // where its hints are read.
 
 #include "AboutU.h"
-#include "DocumentCatcher.h"
 #include "ModalWatcher.h"
-#include "ProgramState.h"
-#include "QuizU.h"
+#include "OpenMainWindow.h"
 #include "StatusPanels.h"
 #include "WindowControls.h"
 
@@ -14,7 +12,6 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
@@ -23,23 +20,7 @@
 
 namespace {
 
-class AboutBox : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        state = std::make_unique<ProgramState>(
-            folder.path() + QLatin1Char('/'), std::make_unique<SeededRandom>(5));
-        window = std::make_unique<TfrmMain>(*state, documents);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    QTemporaryDir folder;
-    std::unique_ptr<ProgramState> state;
-    DocumentCatcher documents;
-    std::unique_ptr<TfrmMain> window;
-};
+using AboutBox = OpenMainWindow;
 
 // The box around what `label` draws over its background.
 QRect inkOf(QLabel *label)

@@ -4,10 +4,8 @@
 
 #include "AboutU.h"
 #include "AddNameU.h"
-#include "DocumentCatcher.h"
+#include "OpenMainWindow.h"
 #include "ProgramPictures.h"
-#include "ProgramState.h"
-#include "QuizU.h"
 #include "ShapedForm.h"
 #include "WindowControls.h"
 #include "dxfCheckBox.h"
@@ -16,7 +14,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -58,23 +55,14 @@ bool showsDrawing(const QImage &shown, const QImage &drawing, std::optional<QRgb
     return false;
 }
 
-class DenseScreen : public testing::Test
+class DenseScreen : public OpenMainWindow
 {
 protected:
     void SetUp() override
     {
         ASSERT_EQ(qApp->devicePixelRatio(), 2) << "run with QT_SCALE_FACTOR=2";
-        state = std::make_unique<ProgramState>(
-            folder.path() + QLatin1Char('/'), std::make_unique<SeededRandom>(3));
-        window = std::make_unique<TfrmMain>(*state, documents);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        OpenMainWindow::SetUp();
     }
-
-    QTemporaryDir folder;
-    std::unique_ptr<ProgramState> state;
-    DocumentCatcher documents;
-    std::unique_ptr<TfrmMain> window;
 };
 
 TEST_F(DenseScreen, TheMainWindowsPicturesShowTheirFinerDrawings)
