@@ -124,13 +124,20 @@ void drawIcon(QPainter &p, QSize size)
 {
     const qreal s = size.width();
     const qreal u = s / 32.0;
+    // The edge and the frame are whole pixels wide and lie on whole pixels
+    // at every size, or the small icons blur them into olive.
+    const qreal line = std::max(1, qRound(u));
+    const qreal frame = std::max(2, qRound(2 * u)) + line / 2;
     p.save();
-    p.setPen(QPen(QColor(0, 64, 0), u));
+    p.setPen(QPen(QColor(0, 64, 0), line));
     p.setBrush(kGreen);
-    p.drawRoundedRect(QRectF(0.5 * u, 0.5 * u, s - u, s - u), 4 * u, 4 * u);
-    p.setPen(QPen(kYellow, u));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(2.5 * u, 2.5 * u, s - 5 * u, s - 5 * u), 2.5 * u, 2.5 * u);
+    p.drawRoundedRect(QRectF(line / 2, line / 2, s - line, s - line), 4 * u, 4 * u);
+    // The smallest keeps its room for the symbol instead of the frame.
+    if (s >= 20) {
+        p.setPen(QPen(kYellow, line));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(frame, frame, s - 2 * frame, s - 2 * frame), 2.5 * u, 2.5 * u);
+    }
 
     const bool detailed = s >= 64;
     const bool named = s >= 128;
