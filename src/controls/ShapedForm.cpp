@@ -21,6 +21,43 @@ void changeWindowFlags(QWidget *window, Qt::WindowFlags flags)
 
 } // namespace
 
+namespace {
+
+// Key pixels near the drawing take the colour of a neighbour in it, a few
+// pixels out: resized smoothly for a screen between scales, the drawing's
+// edge then blends with itself rather than with the key colour, which the
+// outline, cut in whole pixels, may let through by a fraction of one.
+QImage bledOverKey(const QImage &picture)
+{
+    if (picture.isNull())
+        return {};
+    QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb key = image.pixel(0, 0) & RGB_MASK;
+    const auto isKey = [key](
+                           const QImage &from, int x, int y) { return (from.pixel(x, y) & RGB_MASK) == key; };
+    constexpr int reach = 3;
+    constexpr QPoint neighbours[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (int pass = 0; pass < reach; ++pass) {
+        const QImage before = image;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (!isKey(before, x, y))
+                    continue;
+                for (const QPoint step : neighbours) {
+                    const QPoint at = QPoint(x, y) + step;
+                    if (before.valid(at) && !isKey(before, at.x(), at.y())) {
+                        image.setPixel(x, y, before.pixel(at));
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    return image;
+}
+
+} // namespace
+
 TShapedForm::TShapedForm(QWidget *parent)
     : QWidget(parent)
 {
@@ -41,6 +78,7 @@ void TShapedForm::setPicture(const QImage &picture)
 void TShapedForm::setFinerPicture(const QImage &picture)
 {
     m_finerPicture = picture;
+    m_finerPainted = bledOverKey(picture);
     update();
 }
 
@@ -103,9 +141,12 @@ bool TShapedForm::askSystemMove(QWindow *window)
 void TShapedForm::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (devicePixelRatioF() > 1 && !m_finerPicture.isNull()) {
+    // Whatever enlarges the picture on its way to device pixels counts: the
+    // screen's ratio, or the scale of a grab or a print.
+    const bool enlarged = painter.deviceTransform().mapRect(QRectF(0, 0, 1, 1)).width() > 1;
+    if (enlarged && !m_finerPainted.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(QPoint(0, 0), m_picture.size()), m_finerPicture);
+        painter.drawImage(QRect(QPoint(0, 0), m_picture.size()), m_finerPainted);
     } else {
         painter.drawImage(QPoint(0, 0), m_picture);
     }

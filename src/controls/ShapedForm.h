@@ -39,10 +39,11 @@ public:
     void setPicture(const QImage &picture);
 
     /// The same picture drawn on a finer grid (at twice its size, say),
-    /// painted in its place on screens with more than one device pixel to a
-    /// pixel, so that they show it sharp. The outline, the size and the drag
+    /// painted in its place wherever the picture is enlarged on its way to
+    /// device pixels (a denser screen, a scaled grab), resized smoothly to
+    /// them, so that it shows sharp. The outline, the size and the drag
     /// handle still come from `picture`. Null (at first): `picture` is
-    /// painted on every screen.
+    /// painted everywhere.
     QImage finerPicture() const { return m_finerPicture; }
     void setFinerPicture(const QImage &picture);
 
@@ -81,6 +82,7 @@ private:
 
     QImage m_picture;
     QImage m_finerPicture;
+    QImage m_finerPainted; ///< m_finerPicture, its edge bled over the key colour
     bool m_active = false;
     QColor m_captionColor = Qt::black;
     bool m_alwaysMove = true;

@@ -292,6 +292,43 @@ INSTANTIATE_TEST_SUITE_P(Drags, SystemMoveTest,
 
 // Off screen there is no window system to move a window: the drag falls back
 // to following the pointer, which the tests above rely on.
+// Between scales the finer drawing is resized smoothly. Wherever the outline
+// may let part of a pixel through, the edge shows the drawing's own colour,
+// never a blend with the key colour.
+TEST(ShapedFormPainting, BetweenScalesTheEdgeDoesNotBlendWithTheKeyColour)
+{
+    const QStringList rows = {"..........", "..........", "..........", "...####...", "...####...",
+        "...####...", "...####...", "..........", "..........", ".........."};
+    const QImage once = pictureOf(rows);
+    TShapedForm form;
+    form.setPicture(once);
+    form.setFinerPicture(once.scaled(once.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+
+    constexpr qreal ratio = 1.5;
+    QImage shown(15, 15, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(ratio);
+    shown.fill(Qt::white);
+    form.render(&shown);
+
+    const auto onDrawing = [&](int x, int y) { return rows.at(y).at(x) != '.'; };
+    int edgePixels = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            // The pixels of the picture this device pixel overlaps.
+            const int left = int(x / ratio), right = int((x + 1) / ratio - 1e-9);
+            const int top = int(y / ratio), bottom = int((y + 1) / ratio - 1e-9);
+            const bool touchesDrawing = onDrawing(left, top) || onDrawing(right, top) ||
+                onDrawing(left, bottom) || onDrawing(right, bottom);
+            if (!touchesDrawing)
+                continue;
+            if (!(onDrawing(left, top) && onDrawing(right, bottom)))
+                ++edgePixels;
+            EXPECT_EQ(shown.pixelColor(x, y), QColor(Qt::black)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(edgePixels, 0);
+}
+
 TEST(ShapedWindowPlatform, TheOffScreenWindowSystemMovesNoWindow)
 {
     if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
