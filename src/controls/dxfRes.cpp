@@ -1,5 +1,6 @@
 #include "dxfRes.h"
 
+#include "FinerDrawing.h"
 #include "PixelPicture.h"
 #include "TransparentKey.h"
 
@@ -71,13 +72,8 @@ QImage cell(int style, CellKind kind, qreal devicePixelRatio)
     const Strips &strips = theStrips();
     if (devicePixelRatio <= 1 || strips.twice.cells.isEmpty())
         return strips.once.cells.at(index);
-    QImage finer = strips.twice.cells.at(index);
-    if (devicePixelRatio != 2) {
-        const int side = qRound(strips.once.cellSize * devicePixelRatio);
-        finer = finer.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    finer.setDevicePixelRatio(devicePixelRatio);
-    return finer;
+    const int side = strips.once.cellSize;
+    return finerDrawingFor(strips.twice.cells.at(index), QSize(side, side), devicePixelRatio);
 }
 
 void replaceStrip(const QImage &strip, const QImage &finer)

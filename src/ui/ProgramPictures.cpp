@@ -1,8 +1,7 @@
 #include "ProgramPictures.h"
 
+#include "FinerDrawing.h"
 #include "PixelPicture.h"
-
-#include <QtMath>
 
 QImage programPicture(QLatin1StringView name, int scale)
 {
@@ -17,22 +16,17 @@ QImage programPicture(QLatin1StringView name, int scale)
 QPixmap programPixmap(QLatin1StringView name, qreal devicePixelRatio)
 {
     const QImage once = programPicture(name);
-    QImage twice = devicePixelRatio > 1 ? programPicture(name, 2) : QImage();
-    if (twice.isNull())
-        return QPixmap::fromImage(once);
-    if (devicePixelRatio != 2) {
-        const QSize device(qRound(once.width() * devicePixelRatio), qRound(once.height() * devicePixelRatio));
-        twice = twice.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    twice.setDevicePixelRatio(devicePixelRatio);
-    return QPixmap::fromImage(twice);
+    const QImage finer = devicePixelRatio > 1
+        ? finerDrawingFor(programPicture(name, 2), once.size(), devicePixelRatio)
+        : QImage();
+    return QPixmap::fromImage(finer.isNull() ? once : finer);
 }
 
 QIcon programIcon(QLatin1StringView name)
 {
-    QIcon icon(programPixmap(name));
-    const QPixmap twice = programPixmap(name, 2);
-    if (twice.devicePixelRatio() == 2)
-        icon.addPixmap(twice);
+    const QImage once = programPicture(name);
+    QIcon icon(QPixmap::fromImage(once));
+    if (const QImage twice = finerDrawingFor(programPicture(name, 2), once.size(), 2); !twice.isNull())
+        icon.addPixmap(QPixmap::fromImage(twice));
     return icon;
 }
