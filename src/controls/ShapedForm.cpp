@@ -19,10 +19,6 @@ void changeWindowFlags(QWidget *window, Qt::WindowFlags flags)
         window->show();
 }
 
-} // namespace
-
-namespace {
-
 // Key pixels near the drawing take the colour of a neighbour in it, a few
 // pixels out: resized smoothly for a screen between scales, the drawing's
 // edge then blends with itself rather than with the key colour, which the
@@ -77,8 +73,7 @@ void TShapedForm::setPicture(const QImage &picture)
 
 void TShapedForm::setFinerPicture(const QImage &picture)
 {
-    m_finerPicture = picture;
-    m_finerPainted = bledOverKey(picture);
+    m_finerPicture = bledOverKey(picture);
     update();
 }
 
@@ -144,9 +139,9 @@ void TShapedForm::paintEvent(QPaintEvent *)
     // Whatever enlarges the picture on its way to device pixels counts: the
     // screen's ratio, or the scale of a grab or a print.
     const bool enlarged = painter.deviceTransform().mapRect(QRectF(0, 0, 1, 1)).width() > 1;
-    if (enlarged && !m_finerPainted.isNull()) {
+    if (enlarged && !m_finerPicture.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRect(QPoint(0, 0), m_picture.size()), m_finerPainted);
+        painter.drawImage(QRect(QPoint(0, 0), m_picture.size()), m_finerPicture);
     } else {
         painter.drawImage(QPoint(0, 0), m_picture);
     }

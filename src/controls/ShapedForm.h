@@ -44,7 +44,6 @@ public:
     /// them, so that it shows sharp. The outline, the size and the drag
     /// handle still come from `picture`. Null (at first): `picture` is
     /// painted everywhere.
-    QImage finerPicture() const { return m_finerPicture; }
     void setFinerPicture(const QImage &picture);
 
     /// true shapes the window, false gives it back its rectangle and the
@@ -81,8 +80,7 @@ private:
     bool startsMove(QPoint at) const;
 
     QImage m_picture;
-    QImage m_finerPicture;
-    QImage m_finerPainted; ///< m_finerPicture, its edge bled over the key colour
+    QImage m_finerPicture; ///< as given, its edge bled over the key colour
     bool m_active = false;
     QColor m_captionColor = Qt::black;
     bool m_alwaysMove = true;

@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QtMath>
 #include <cmath>
 
 namespace {
@@ -270,9 +269,10 @@ void TdxfColorButton::changeEvent(QEvent *event)
 
 void TdxfColorButton::paintEvent(QPaintEvent *)
 {
+    // A resize drops the faces; a move to a screen of another density
+    // changes the ratio.
     const qreal dpr = devicePixelRatioF();
-    const QSize device(qCeil(width() * dpr), qCeil(height() * dpr));
-    if (m_upFace.isNull() || m_upFace.size() != device || m_upFace.devicePixelRatio() != dpr) {
+    if (m_upFace.isNull() || m_upFace.devicePixelRatio() != dpr) {
         m_upFace = renderColorButtonFace(size(), m_color, false, dpr);
         m_downFace = renderColorButtonFace(size(), m_color, true, dpr);
     }
