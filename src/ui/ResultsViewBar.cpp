@@ -1,5 +1,8 @@
 #include "ResultsViewBar.h"
 
+#include "TextCompare.h"
+#include "Windows1252.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -11,15 +14,23 @@ namespace {
 
 QToolButton *makeViewButton(QWidget *parent, const QString &caption, const QString &hint)
 {
+    // Not raised only under the pointer: the button keeps its own face, as a
+    // bare caption in the button text colour may not be readable on the
+    // learner's window colour, whatever it is.
     auto *button = new QToolButton(parent);
     button->setText(caption);
     button->setAccessibleName(caption);
     button->setStatusTip(hint);
     button->setCheckable(true);
-    // A button's own face and text: on the learner's window colour, whatever
-    // it is, a bare caption in the button text colour may not be readable.
     button->setFocusPolicy(Qt::TabFocus);
     return button;
+}
+
+// Names are one learner when they differ only in A to Z against a to z, as
+// the history's names are sorted and the chart chooses its practices.
+bool sameLearner(const QString &a, const QString &b)
+{
+    return equalsIgnoringAsciiCase(toWindows1252Lossy(a).toStdString(), toWindows1252Lossy(b).toStdString());
 }
 
 } // namespace
@@ -69,7 +80,7 @@ void ResultsViewBar::start(const QString &playerName, const QStringList &learner
         m_learner->addItem(playerName, playerName);
     m_learner->addItem(QStringLiteral("All learners"), QString());
     for (const QString &learner : learners) {
-        if (learner.compare(playerName, Qt::CaseInsensitive) != 0)
+        if (!sameLearner(learner, playerName))
             m_learner->addItem(learner, learner);
     }
     const bool choice = m_learner->count() > 1;

@@ -230,6 +230,21 @@ TEST_F(ResultsChartView, OffersTheLearnersOfTheLatestPractices)
     EXPECT_EQ(offered, latest);
 }
 
+// Only A to Z count the same as a to z: "élodie" is another learner than
+// "Élodie", in the list as in the chart.
+TEST_F(ResultsChartView, OffersEveryOtherLearnerBesideThePlayer)
+{
+    store({record("\xC9lodie", 5, 10, 45000.5), record("\xE9lodie", 7, 10, 45001.5),
+        record("\xC9LODIE", 9, 10, 45002.5)});
+    open(QStringLiteral("\u00C9lodie"));
+    QStringList offered;
+    for (int index = 0; index < ui().cboLearner()->count(); ++index)
+        offered << ui().cboLearner()->itemText(index);
+    EXPECT_EQ(offered,
+        QStringList(
+            {QStringLiteral("\u00C9lodie"), QStringLiteral("All learners"), QStringLiteral("\u00E9lodie")}));
+}
+
 TEST_F(ResultsChartView, WithNoStoredPracticeThereIsNobodyToChoose)
 {
     open();
