@@ -370,6 +370,68 @@ TEST_F(MainWindow, ClosedDropDownListAnswersNothing)
     EXPECT_EQ(state->counters.Correct, highlighted == answer() ? 1 : 0);
     EXPECT_FALSE(list->isEnabled());
 }
+// The first key on a closed list opens it on the entry the key leads to:
+// a letter on the first entry that starts with it, whichever entry that is,
+// and on none for a letter no entry starts with, so that Enter then answers
+// nothing. Down opens it on the first entry.
+TEST_F(MainWindow, FirstKeyOnAClosedListLandsOnTheEntryItLeadsTo)
+{
+    const struct
+    {
+        TestType test;
+        QString keys;
+        QString highlighted; // empty: no entry
+    } cases[] = {
+        {TestType::Names, QStringLiteral("a"), QStringLiteral("Aluminium")},
+        {TestType::Names, QStringLiteral("z"), QStringLiteral("Zinc")},
+        {TestType::Names, QStringLiteral("q"), {}},
+        {TestType::Symbols, QStringLiteral("a"), QStringLiteral("Ag")},
+        {TestType::Symbols, QStringLiteral("z"), QStringLiteral("Zn")},
+        {TestType::Symbols, QStringLiteral("q"), {}},
+    };
+    for (const auto &[test, keys, highlighted] : cases) {
+        SCOPED_TRACE(keys.toStdString() + (test == TestType::Names ? " in the names" : " in the symbols"));
+        chooseTest(test);
+        chooseQuestionType(QuestionType::DropDown);
+        QComboBox *list =
+            test == TestType::Names ? controls(*window).cboEName() : controls(*window).cboESymbol();
+        list->setFocus();
+        const PracticeCounters before = state->counters;
+        QTest::keyClicks(list, keys);
+        ASSERT_TRUE(list->view()->isVisible());
+        EXPECT_EQ(list->view()->currentIndex().data().toString().toStdString(), highlighted.toStdString());
+        // Enter answers with the highlighted entry, and only with one.
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        EXPECT_EQ(state->counters.Attempted, before.Attempted + (highlighted.isEmpty() ? 0 : 1));
+        EXPECT_EQ(state->counters.Correct, before.Correct + (highlighted == answer() ? 1 : 0));
+        list->hidePopup();
+        QTest::keyClick(controls(*window).btnNext(), Qt::Key_Return);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(list->view()->currentIndex().row(), 0) << "Down opens the list on its first entry";
+        list->hidePopup();
+        QTest::keyClick(controls(*window).btnNext(), Qt::Key_Return);
+    }
+}
+
+// A learner types the first letter without its accent: "e" leads to
+// "\u00C9tain" (0xC9 in the table's Windows-1252) and "u" to "\u00DAran".
+TEST_F(MainWindow, FirstLetterLeadsToANameThatBeginsWithAnAccentedCapital)
+{
+    writeBeside(QStringLiteral("correct.dat"), "[50]\r\nName=\xC9tain\r\n[47]\r\nName=\xDAran\r\n");
+    makeWindow();
+    chooseTest(TestType::Names);
+    chooseQuestionType(QuestionType::DropDown);
+    QComboBox *list = controls(*window).cboEName();
+    for (const auto &[key, name] : {std::pair(QStringLiteral("e"), QStringLiteral("\u00C9tain")),
+             std::pair(QStringLiteral("u"), QStringLiteral("\u00DAran"))}) {
+        list->setFocus();
+        QTest::keyClicks(list, key);
+        EXPECT_EQ(list->view()->currentIndex().data().toString().toStdString(), name.toStdString());
+        list->hidePopup();
+    }
+}
+
 TEST_F(MainWindow, MultichoicePracticeAnswersAtTheMousePress)
 {
     chooseTest(TestType::Symbols);
