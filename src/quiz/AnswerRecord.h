@@ -17,6 +17,9 @@ struct AnswerRecord
     QuestionType questionType = QuestionType::TextBox;
     bool tricky = false;
     bool right = false;
+    // A wrong typed answer that was right but for blanks around it: counted
+    // wrong, as typed, but no sign that the learner does not know the element.
+    bool slip = false;
 
     friend bool operator==(const AnswerRecord &, const AnswerRecord &) = default;
 };

@@ -26,6 +26,10 @@ void Mastery::add(const AnswerRecord &answer)
     if (!ElementTable::isValidIndex(answer.element) || !isKnownTestType(answer.testType) ||
         !isKnownQuestionType(answer.questionType))
         return;
+    // Blanks around a right answer are a slip of the thumb, not a sign of
+    // what the learner knows.
+    if (answer.slip)
+        return;
     Knowledge &knowledge = m_knowledge[static_cast<int>(answer.testType)][answer.element];
     MemoryModel::learn(knowledge.trace, answer);
 

@@ -36,7 +36,7 @@ public:
 
     // Takes one more answer, newer than those taken before; usable as the
     // history reader's callback. An answer naming no element, test type or
-    // question type is skipped.
+    // question type is skipped, and so is a slip (AnswerRecord::slip).
     void add(const AnswerRecord &answer);
 
     // The chance, 0..1, that the learner answers `element` right at `now`

@@ -29,7 +29,7 @@ bool savesResult(std::int32_t attempted)
 }
 
 AnswerFeedback RecordAnswer(PracticeCounters &counters, bool right, std::string_view currentAnswer,
-    int weight, int selectedCount, bool almost)
+    int weight, int selectedCount, const AnswerNote &note)
 {
     if (counters.Attempted < CounterLimit) {
         ++counters.Attempted;
@@ -39,16 +39,25 @@ AnswerFeedback RecordAnswer(PracticeCounters &counters, bool right, std::string_
         }
     }
 
+    const std::string answer(currentAnswer);
+    const bool almost = note.almost && !right;
+    const bool older = right && !note.olderName.empty();
+    const std::string almostWords = "Almost: the answer is " + answer;
     AnswerFeedback feedback;
     feedback.right = right;
-    feedback.answerLine = std::string(currentAnswer);
-    const std::string wrongWords = almost ? "Almost: the answer is " : "Wrong: the answer is ";
+    feedback.answerLine = almost ? almostWords
+        : older                  ? answer + " (" + std::string(note.olderName) + " is an older name)"
+                                 : answer;
     if (!right)
-        feedback.crossHint = (almost ? "Almost: the answer is " : "The answer is ") + feedback.answerLine;
+        feedback.crossHint = almost ? almostWords : "The answer is " + answer;
     feedback.percentText = percentText(counters.Correct, counters.Attempted);
     feedback.score = counters.Score;
-    feedback.spokenVerdict = (right ? std::string("Right. ") : wrongWords + feedback.answerLine + ". ") +
-        std::to_string(counters.Correct) + " of " + std::to_string(counters.Attempted) + ", " +
+    const std::string verdict = almost ? almostWords + ". "
+        : !right                       ? "Wrong: the answer is " + answer + ". "
+        : older ? "Right. " + std::string(note.olderName) + " is an older name of " + answer + ". "
+                : std::string("Right. ");
+    feedback.spokenVerdict = verdict + std::to_string(counters.Correct) + " of " +
+        std::to_string(counters.Attempted) + ", " +
         std::to_string(roundedPercentage(counters.Correct, counters.Attempted)) + " %";
     return feedback;
 }

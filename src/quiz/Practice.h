@@ -31,11 +31,22 @@ struct AnswerFeedback
     std::string spokenVerdict;
 };
 
+// What the answer line says beside the answer, for a typed name.
+struct AnswerNote
+{
+    // A wrong name one slip of a letter from the answer.
+    bool almost = false;
+    // A right name the element no longer has, as typed in the table's form.
+    std::string_view olderName {};
+};
+
 // Counts one answer and works out what to show. A right answer earns
-// selectedCount × weight points. A wrong answer that was almost right says
-// so: "Almost: the answer is Potassium".
+// selectedCount × weight points. The answer line shows the answer; a wrong
+// answer that was almost right says so there ("Almost: the answer is
+// Potassium"), and a right one in an older name tells the name in use
+// ("Moscovium (Ununpentium is an older name)").
 AnswerFeedback RecordAnswer(PracticeCounters &counters, bool right, std::string_view currentAnswer,
-    int weight, int selectedCount, bool almost = false);
+    int weight, int selectedCount, const AnswerNote &note = {});
 
 // Whether closing the main window first asks the learner "Warning": fewer
 // than 20 questions attempted.

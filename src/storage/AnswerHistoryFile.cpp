@@ -19,9 +19,11 @@ constexpr std::size_t givenAt = 13;
 constexpr std::size_t testTypeAt = 14;
 constexpr std::size_t questionTypeAt = 15;
 constexpr std::size_t flagsAt = 16;
+constexpr std::size_t notesAt = 17;
 
 constexpr std::uint8_t rightFlag = 1;
 constexpr std::uint8_t trickyFlag = 2;
+constexpr std::uint8_t slipNote = 1;
 
 constexpr std::uint8_t lastTestType = std::uint8_t(TestType::Symbols);
 constexpr std::uint8_t lastQuestionType = std::uint8_t(QuestionType::Multichoice);
@@ -43,6 +45,7 @@ EncodedAnswerRecord encodeAnswerRecord(const AnswerRecord &record)
     bytes[testTypeAt] = static_cast<char>(record.testType);
     bytes[questionTypeAt] = static_cast<char>(record.questionType);
     bytes[flagsAt] = static_cast<char>((record.right ? rightFlag : 0) | (record.tricky ? trickyFlag : 0));
+    bytes[notesAt] = static_cast<char>(record.slip ? slipNote : 0);
     return bytes;
 }
 
@@ -65,6 +68,7 @@ std::optional<AnswerRecord> decodeAnswerRecord(const char *bytes)
     record.questionType = static_cast<QuestionType>(questionType);
     record.right = (flags & rightFlag) != 0;
     record.tricky = (flags & trickyFlag) != 0;
+    record.slip = (byteAt(bytes, notesAt) & slipNote) != 0;
     return record;
 }
 

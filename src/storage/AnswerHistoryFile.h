@@ -21,7 +21,9 @@ inline constexpr char AnswerHistoryFileName[] = "answers.dat";
 //   14 test type: 0 names, 1 symbols
 //   15 question type: 0 text box, 1 drop-down, 2 multiple choice
 //   16 flags: bit 0 right, bit 1 tricky, the other bits zero
-//   17 three filler bytes
+//   17 notes: bit 0 a slip (see AnswerRecord); the other bits zero, and
+//      not looked at, so that a later program may use them
+//   18 two filler bytes
 inline constexpr qint64 AnswerRecordSize = 20;
 using EncodedAnswerRecord = std::array<char, AnswerRecordSize>;
 
@@ -35,11 +37,13 @@ using EncodedAnswerRecord = std::array<char, AnswerRecordSize>;
 inline constexpr qint64 AnswerHistoryMostRecords = 1'000'000;
 inline constexpr qint64 AnswerHistoryKeptRecords = 500'000;
 
-// The fillers are written as zeros.
+// The notes' other bits and the fillers are written as zeros.
 EncodedAnswerRecord encodeAnswerRecord(const AnswerRecord &record);
 // std::nullopt for a damaged record: an element asked outside 1..118, an
 // element given outside 0..118, a test or question type out of range or a
-// flag bit that is not defined. The fillers are not looked at.
+// flag bit that is not defined. The notes' other bits and the fillers are
+// not looked at: a program that knew no notes wrote zeros there, and one
+// that reads none skips them.
 std::optional<AnswerRecord> decodeAnswerRecord(const char *bytes);
 
 // Takes each good record as it is read, so a caller can keep it in its own

@@ -69,10 +69,11 @@ TEST(TypedAnswer, NamesInAnotherLanguageFoldEveryLetter)
                  false},
              Case {"eisen", "Eisen", true}, Case {"eisen ", "Eisen", false}}) {
         EXPECT_EQ(
-            judgeTypedAnswer(c.typed, c.answer, TestType::Names, 0, NameCase::AllLetters)->right, c.right)
+            judgeTypedAnswer(c.typed, c.answer, TestType::Names, {.nameCase = NameCase::AllLetters})->right,
+            c.right)
             << c.typed << " for " << c.answer;
     }
-    EXPECT_FALSE(judgeTypedAnswer("fe", "Fe", TestType::Symbols, 0, NameCase::AllLetters)->right)
+    EXPECT_FALSE(judgeTypedAnswer("fe", "Fe", TestType::Symbols, {.nameCase = NameCase::AllLetters})->right)
         << "symbols stay exact";
 }
 
@@ -111,11 +112,78 @@ TEST(TypedAnswer, OtherSpellingsAreRightOnlyWhenAsked)
 {
     EXPECT_FALSE(judgeTypedAnswer("Aluminum", "Aluminium", TestType::Names)->right);
     EXPECT_TRUE(judgeTypedAnswer("Aluminum", "Aluminium", TestType::Names)->almost);
-    const auto accepted = judgeTypedAnswer("aluminum", "Aluminium", TestType::Names, 13);
+    const auto accepted = judgeTypedAnswer("aluminum", "Aluminium", TestType::Names, {.spellingsOf = 13});
     EXPECT_TRUE(accepted->right);
     EXPECT_FALSE(accepted->almost);
-    EXPECT_FALSE(judgeTypedAnswer("Aluminum", "Iron", TestType::Names, 26)->right) << "another element's";
-    EXPECT_TRUE(judgeTypedAnswer("Al", "Al", TestType::Symbols, 13)->right) << "symbols as before";
+    EXPECT_FALSE(judgeTypedAnswer("Aluminum", "Iron", TestType::Names, {.spellingsOf = 26})->right)
+        << "another element's";
+    EXPECT_TRUE(judgeTypedAnswer("Al", "Al", TestType::Symbols, {.spellingsOf = 13})->right)
+        << "symbols as before";
+}
+
+// Accepted older names are told apart, so the learner can hear the name in
+// use; so are the names of a language's other sources, which are no older.
+TEST(TypedAnswer, OlderNamesAreRightAndSaidToBeOlder)
+{
+    const struct
+    {
+        const char *typed;
+        const char *answer;
+        NameRules rules;
+        const char *olderName; // nullptr: not right
+    } cases[] = {
+        {"Ununpentium", "Moscovium", {.spellingsOf = 115}, "Ununpentium"},
+        {"ununpentium", "Moscovium", {.spellingsOf = 115}, "Ununpentium"},
+        {"TANTALIUM", "Tantalum", {.spellingsOf = 73}, "Tantalium"},
+        {"Aluminum", "Aluminium", {.spellingsOf = 13}, ""},
+        {"Ununpentium", "Moscovium", {}, nullptr},
+        {"Tennessine", "Tennesse", {NameCase::AllLetters, 117, "fr"}, ""},
+        {"tennessine", "Tenness", {NameCase::AllLetters, 117, "de"}, ""},
+        {"Tennessine", "Tennessin", {NameCase::AllLetters, 117, "sv"}, nullptr},
+        {"Ununseptium", "Tennesse", {NameCase::AllLetters, 117, "fr"}, nullptr},
+    };
+    for (const auto &c : cases) {
+        const auto verdict = judgeTypedAnswer(c.typed, c.answer, TestType::Names, c.rules);
+        EXPECT_EQ(verdict->right, c.olderName != nullptr) << c.typed;
+        EXPECT_EQ(verdict->olderName, c.olderName ? c.olderName : "") << c.typed;
+    }
+}
+
+// Blanks around an answer that is right without them keep it wrong, as the
+// answer was typed, and mark it as a slip; blanks around a wrong answer are
+// not worth a word.
+TEST(TypedAnswer, BlanksAroundARightAnswerAreASlip)
+{
+    const struct
+    {
+        const char *typed;
+        const char *answer;
+        TestType testType;
+        StrayBlanks blanks;
+    } cases[] = {
+        {"Silver ", "Silver", TestType::Names, StrayBlanks::AtEnd},
+        {" Hydrogen", "Hydrogen", TestType::Names, StrayBlanks::AtStart},
+        {"  hydrogen  ", "Hydrogen", TestType::Names, StrayBlanks::AtBothEnds},
+        {"Hydrogen\t", "Hydrogen", TestType::Names, StrayBlanks::AtEnd},
+        {"\xA0Hydrogen", "Hydrogen", TestType::Names, StrayBlanks::AtStart}, // a no-break space
+        {"H ", "H", TestType::Symbols, StrayBlanks::AtEnd},
+        {"h ", "H", TestType::Symbols, StrayBlanks::None}, // wrong without the blank too
+        {"Hydrogem ", "Hydrogen", TestType::Names, StrayBlanks::None},
+        {"Hydro gen", "Hydrogen", TestType::Names, StrayBlanks::None}, // inside is no stray blank
+        {" ", "Hydrogen", TestType::Names, StrayBlanks::None},
+    };
+    for (const auto &c : cases) {
+        const auto verdict = judgeTypedAnswer(c.typed, c.answer, c.testType);
+        ASSERT_TRUE(verdict.has_value()) << c.typed;
+        EXPECT_FALSE(verdict->right) << c.typed;
+        EXPECT_EQ(verdict->strayBlanks, c.blanks) << c.typed;
+        EXPECT_FALSE(verdict->explainSymbolCase) << c.typed;
+    }
+    const auto spelling = judgeTypedAnswer("Aluminum ", "Aluminium", TestType::Names, {.spellingsOf = 13});
+    EXPECT_EQ(spelling->strayBlanks, StrayBlanks::AtEnd) << "right in another spelling but for the blank";
+    EXPECT_EQ(strayBlanksMessage(StrayBlanks::AtEnd), "Your answer has a space at its end.");
+    EXPECT_EQ(strayBlanksMessage(StrayBlanks::AtStart), "Your answer has a space at its start.");
+    EXPECT_EQ(strayBlanksMessage(StrayBlanks::AtBothEnds), "Your answer has a space at each end.");
 }
 
 TEST(TypedAnswer, EmptyTextIsNoAnswer)

@@ -162,6 +162,23 @@ TEST(Mastery, TakesAnswersOneByOneAsFromTheWholeHistory)
     EXPECT_EQ(oneByOne.mixUps(Iron), whole.mixUps(Iron));
 }
 
+// A typed answer right but for a blank around it is counted wrong in the
+// practice, but tells nothing of what the learner knows: the mastery, the
+// counts and "missed" stay as the answers before it left them.
+TEST(Mastery, ASlipTellsNothing)
+{
+    const std::vector<Answer> before {right(Iron, 3 * Day), right(Iron, Day)};
+    std::vector<AnswerRecord> withSlip = records(before);
+    AnswerRecord slip = wrong(Iron, Hour).record();
+    slip.slip = true;
+    withSlip.push_back(slip);
+    const Mastery expected(records(before));
+    const Mastery mastery(withSlip);
+    EXPECT_EQ(mastery.mastery(Iron, TestType::Names, Now), expected.mastery(Iron, TestType::Names, Now));
+    EXPECT_EQ(mastery.stats(Iron, TestType::Names), expected.stats(Iron, TestType::Names));
+    EXPECT_FALSE(mastery.stats(Iron, TestType::Names).lastWrong);
+}
+
 TEST(Mastery, SkipsAnswersThatNameNothingItKnows)
 {
     std::vector<AnswerRecord> answers = records({right(0, Day), right(119, Day), right(255, Day)});

@@ -41,11 +41,22 @@ TEST(RecordAnswer, CountsAWrongAnswerAndExplainsTheCross)
 TEST(RecordAnswer, SaysWhenAWrongAnswerWasAlmostRight)
 {
     PracticeCounters counters {3, 2, 10};
-    const AnswerFeedback feedback = RecordAnswer(counters, false, "Potassium", 5, 33, true);
+    const AnswerFeedback feedback = RecordAnswer(counters, false, "Potassium", 5, 33, {.almost = true});
     EXPECT_EQ(counters.Correct, 2) << "still wrong";
-    EXPECT_EQ(feedback.answerLine, "Potassium");
+    EXPECT_EQ(feedback.answerLine, "Almost: the answer is Potassium") << "where the learner looks";
     EXPECT_EQ(feedback.crossHint, "Almost: the answer is Potassium");
     EXPECT_EQ(feedback.spokenVerdict, "Almost: the answer is Potassium. 2 of 4, 50 %");
+}
+
+TEST(RecordAnswer, TellsTheNameInUseOfARightOlderName)
+{
+    PracticeCounters counters {3, 2, 10};
+    const AnswerFeedback feedback =
+        RecordAnswer(counters, true, "Moscovium", 5, 33, {.olderName = "Ununpentium"});
+    EXPECT_EQ(counters.Correct, 3) << "right";
+    EXPECT_EQ(feedback.answerLine, "Moscovium (Ununpentium is an older name)");
+    EXPECT_EQ(feedback.crossHint, "");
+    EXPECT_EQ(feedback.spokenVerdict, "Right. Ununpentium is an older name of Moscovium. 3 of 4, 75 %");
 }
 
 TEST(RecordAnswer, StopsEachCounterAtItsLimitInsteadOfWrapping)

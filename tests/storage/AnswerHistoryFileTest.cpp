@@ -23,7 +23,7 @@ void PrintTo(const AnswerRecord &record, std::ostream *out)
     *out << "{moment " << record.moment << ", " << record.milliseconds << " ms, element "
          << int(record.element) << ", given " << int(record.given) << ", test " << int(record.testType)
          << ", question " << int(record.questionType) << (record.right ? ", right" : ", wrong")
-         << (record.tricky ? ", tricky}" : "}");
+         << (record.tricky ? ", tricky" : "") << (record.slip ? ", slip}" : "}");
 }
 
 namespace {
@@ -115,6 +115,17 @@ const LayoutCase layoutCases[] = {
         "\x01\x76"
         "\x00\x01\x02"
         "\x00\x00\x00"_ba},
+    {"SymbolRightButForABlank",
+        with(answer(2000, 47),
+            [](AnswerRecord &r) {
+                r.testType = TestType::Symbols;
+                r.slip = true;
+            }),
+        "\x00\xA8\xDA\x76\x9B\x01\x00\x00"
+        "\xD0\x07\x00\x00"
+        "\x2F\x00"
+        "\x01\x00\x00" // symbols, text box, wrong
+        "\x01\x00\x00"_ba}, // a slip
 };
 
 class AnswerRecordLayout : public testing::TestWithParam<LayoutCase>
@@ -142,14 +153,17 @@ TEST(AnswerRecordRoundTrip, EveryElementTypeAndFlag)
         record.questionType = QuestionType(element % 3);
         record.right = element % 4 < 2;
         record.tricky = element % 4 % 2 == 1;
+        record.slip = !record.right && element % 5 == 0;
         EXPECT_EQ(decodeAnswerRecord(encoded(record).constData()), record) << element;
     }
 }
 
-TEST(AnswerRecordRoundTrip, FillersAreIgnored)
+// A later program may note more in the notes byte; the fillers are free.
+TEST(AnswerRecordRoundTrip, UnknownNotesAndFillersAreIgnored)
 {
     QByteArray bytes = encoded(answer(5));
-    bytes[17] = 'x';
+    bytes[17] = char(0xFE);
+    bytes[18] = 'x';
     bytes[19] = char(0xFF);
     EXPECT_EQ(decodeAnswerRecord(bytes.constData()), answer(5));
 }
