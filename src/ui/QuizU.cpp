@@ -63,6 +63,7 @@ constexpr int BottomBarHeight = 30;
 constexpr int StatusBarHeight = 19;
 constexpr QSize QuestionPanelSize(428, 217);
 constexpr int ShownElementRight = 166;
+constexpr int AnswerLineSize = 19;
 const QColor Navy(0, 0, 128);
 const QColor Maroon(128, 0, 0);
 const QColor AnswerGreen(0, 128, 0);
@@ -307,7 +308,7 @@ void TfrmMain::buildQuestionPanel()
     lblAnswer = new QLabel(pnlMain);
     lblAnswer->setGeometry(1, QuestionPanelSize.height() - 1 - 23, QuestionPanelSize.width() - 2, 23);
     lblAnswer->setAlignment(Qt::AlignCenter);
-    lblAnswer->setFont(designFont(QStringLiteral("Verdana"), 19));
+    lblAnswer->setFont(designFont(QStringLiteral("Verdana"), AnswerLineSize));
     setReadableTextColour(lblAnswer, AnswerGreen);
     lblAnswer->setStatusTip(QStringLiteral("Answer"));
     lblAnswer->hide();
@@ -651,25 +652,33 @@ bool TfrmMain::txtResponseKeyPress()
         return false;
     // A character that has no byte in the table's text can match no answer.
     const std::optional<QByteArray> bytes = toWindows1252(typed);
+    const std::string_view given =
+        bytes ? std::string_view(bytes->constData(), std::size_t(bytes->size())) : std::string_view();
     const Settings &settings = m_state.preferences.settings();
-    const int spellingsOf = settings.acceptOtherSpellings ? m_state.engine().LastElement() : 0;
     const NameSet *names = findNameSet(settings.elementNames);
-    const auto verdict = bytes ? judgeTypedAnswer(std::string_view(bytes->constData(), bytes->size()),
-                                     m_state.engine().current().CurrentAnswer, m_state.preferences.testType(),
-                                     spellingsOf, names ? names->nameCase : NameCase::AToZ)
+    const NameRules rules {.nameCase = names ? names->nameCase : NameCase::AToZ,
+        .spellingsOf = settings.acceptOtherSpellings ? m_state.engine().LastElement() : 0,
+        .nameSet = settings.elementNames};
+    const auto verdict = bytes ? judgeTypedAnswer(given, m_state.engine().current().CurrentAnswer,
+                                     m_state.preferences.testType(), rules)
                                : TypedVerdict {};
-    if (verdict->explainSymbolCase) {
-        QMessageBox plain(QMessageBox::NoIcon, QApplication::applicationName(),
-            QString::fromLatin1(SymbolCaseMessage.data(), SymbolCaseMessage.size())
-                .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-            QMessageBox::Ok, this);
-        plain.exec();
-    }
-    RecordAnswer(txtResponse, verdict->right,
-        bytes ? std::string_view(bytes->constData(), std::size_t(bytes->size())) : std::string_view(),
-        verdict->almost);
+    if (verdict->explainSymbolCase)
+        showPlainMessage(SymbolCaseMessage);
+    if (verdict->strayBlanks != StrayBlanks::None)
+        showPlainMessage(strayBlanksMessage(verdict->strayBlanks));
+    RecordAnswer(txtResponse, verdict->right, given,
+        {.almost = verdict->almost, .olderName = verdict->olderName},
+        verdict->strayBlanks != StrayBlanks::None);
     txtResponse->setEnabled(false);
     return true;
+}
+
+void TfrmMain::showPlainMessage(std::string_view text)
+{
+    QMessageBox plain(QMessageBox::NoIcon, QApplication::applicationName(),
+        fromTableText(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QMessageBox::Ok, this);
+    plain.setTextFormat(Qt::PlainText);
+    plain.exec();
 }
 
 void TfrmMain::cboESymbolClick(QComboBox *list, int index)
@@ -695,7 +704,8 @@ void TfrmMain::answerByKey(int box)
     chkAMouseDown(chkChoices[box]);
 }
 
-void TfrmMain::RecordAnswer(QWidget *control, bool right, std::string_view given, bool almost)
+void TfrmMain::RecordAnswer(
+    QWidget *control, bool right, std::string_view given, const AnswerNote &note, bool slip)
 {
     const bool tricky = m_state.preferences.settings().tricky;
     const int weight =
@@ -711,30 +721,32 @@ void TfrmMain::RecordAnswer(QWidget *control, bool right, std::string_view given
     answer.questionType = m_state.preferences.questionType();
     answer.tricky = tricky;
     answer.right = right;
+    answer.slip = slip;
     m_state.progress.record(answer);
     const AnswerFeedback feedback =
-        ::RecordAnswer(m_state.counters, right, question.CurrentAnswer, weight, cboESymbol->count(), almost);
+        ::RecordAnswer(m_state.counters, right, question.CurrentAnswer, weight, cboESymbol->count(), note);
 
     // The focus goes straight to the next-question button, which then tells
     // a screen reader the verdict and the score; the answer control is
     // disabled only after, so the focus never passes through another control.
-    btnNext->setAccessibleDescription(QString::fromStdString(feedback.spokenVerdict));
+    btnNext->setAccessibleDescription(fromTableText(feedback.spokenVerdict));
     btnNext->setFocus();
 
-    lblAnswer->setText(fromTableText(feedback.answerLine));
-    lblAnswer->show();
+    showAnswerLine(fromTableText(feedback.answerLine));
     if (right) {
         FlashControl = control;
         m_flash.start(m_state.preferences.settings().flash);
         showFlash();
     }
-    imgTick->setVisible(right);
-    imgCross->setVisible(!right);
+    // The cross takes its hint before it shows: a pointer resting where it
+    // appears reads the hint at once, and must read this question's.
     if (!right) {
         const QString hint = fromTableText(feedback.crossHint);
         imgCross->setStatusTip(hint);
         imgCross->setAccessibleName(hint);
     }
+    imgTick->setVisible(right);
+    imgCross->setVisible(!right);
 
     sBar->setText(0, QString::fromStdString(feedback.percentText));
     const QFontMetrics metrics = sBar->fontMetrics();
@@ -742,6 +754,19 @@ void TfrmMain::RecordAnswer(QWidget *control, bool right, std::string_view given
     sBar->setText(1, QString::fromStdString(scorePanelText(feedback.score, [&](std::string_view text) {
         return metrics.horizontalAdvance(QString::fromStdString(std::string(text))) < scoreWidth;
     })));
+}
+
+void TfrmMain::showAnswerLine(const QString &text)
+{
+    // The answer alone always fits; a note beside it may need a smaller size.
+    constexpr int SmallestSize = 11;
+    QFont font = designFont(QStringLiteral("Verdana"), AnswerLineSize);
+    const int room = lblAnswer->contentsRect().width() - 4;
+    while (font.pixelSize() > SmallestSize && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    lblAnswer->setFont(font);
+    lblAnswer->setText(text);
+    lblAnswer->show();
 }
 
 void TfrmMain::showSettings()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FlashEffect.h"
+#include "Practice.h"
 #include "QuizTypes.h"
 
 #include <QElapsedTimer>
@@ -105,9 +106,14 @@ private:
     // Refills the drop-down answer lists from the selection.
     void RebuildAnswerLists();
     // Counts an answer given through control, keeps it in the learner's
-    // history with the text given (table bytes), and shows how it went;
-    // almost: a typed name one slip of a letter from the answer.
-    void RecordAnswer(QWidget *control, bool right, std::string_view given, bool almost = false);
+    // history with the text given (table bytes), and shows how it went, with
+    // what the note adds; slip: wrong only for blanks around it.
+    void RecordAnswer(
+        QWidget *control, bool right, std::string_view given, const AnswerNote &note = {}, bool slip = false);
+    // A message with an OK button and no icon, of table text.
+    void showPlainMessage(std::string_view text);
+    // The answer line, in a smaller font where its text would not fit.
+    void showAnswerLine(const QString &text);
     void buildTopBar();
     void buildQuestionPanel();
     void buildBottomBar();

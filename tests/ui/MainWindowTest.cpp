@@ -1,8 +1,10 @@
 #include "AboutU.h"
 #include "AddNameU.h"
+#include "AnswerHistoryFile.h"
 #include "DocumentCatcher.h"
 #include "HelpPages.h"
 #include "ModalWatcher.h"
+#include "OtherSpellings.h"
 #include "Preferences.h"
 #include "ProgramPictures.h"
 #include "ProgramState.h"
@@ -111,6 +113,14 @@ protected:
     {
         QTest::mousePress(box, button, {}, QPoint(4, 9));
         QTest::mouseRelease(box, button, {}, QPoint(4, 9));
+    }
+
+    // The answer line's text, in the font it is drawn in, within the line.
+    void expectAnswerLineFits() const
+    {
+        const QLabel *line = controls(*window).lblAnswer();
+        EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width())
+            << line->text().toStdString();
     }
 
     QTemporaryDir folder;
@@ -231,13 +241,81 @@ TEST_F(MainWindow, TextBoxPracticeJudgesCountsAndScores)
     EXPECT_TRUE(controls(*window).txtResponse()->hasFocus());
     EXPECT_FALSE(controls(*window).lblAnswer()->isVisible());
     const QString right = answer();
-    typeAnswer(right + QLatin1Char(' '));
+    typeAnswer(QStringLiteral("Wrong"));
     EXPECT_EQ(state->counters.Attempted, 2);
-    EXPECT_EQ(state->counters.Correct, 1) << "a trailing blank makes the answer wrong";
+    EXPECT_EQ(state->counters.Correct, 1);
     EXPECT_TRUE(controls(*window).imgCross()->isVisible());
     EXPECT_FALSE(controls(*window).imgTick()->isVisible());
+    EXPECT_EQ(controls(*window).lblAnswer()->text(), right);
     EXPECT_EQ(controls(*window).imgCross()->statusTip(), QStringLiteral("The answer is ") + right);
     EXPECT_EQ(controls(*window).sBar()->text(0), QStringLiteral("1 / 2 = 50%"));
+}
+
+// A blank typed before or after a right answer keeps it wrong, as the
+// answer was typed, but the learner is told why, and the history keeps it as
+// a slip that leaves what the learner knows as it was.
+TEST_F(MainWindow, BlanksAroundARightTypedAnswerAreExplainedAndKeptAsASlip)
+{
+    chooseTest(TestType::Names);
+    chooseQuestionType(QuestionType::TextBox);
+    const struct
+    {
+        QString before, after, message;
+    } cases[] = {
+        {{}, QStringLiteral(" "), QStringLiteral("Your answer has a space at its end.")},
+        {QStringLiteral("\t"), {}, QStringLiteral("Your answer has a space at its start.")},
+        {QStringLiteral("\u00A0"), QStringLiteral(" "),
+            QStringLiteral("Your answer has a space at each end.")},
+    };
+    int attempted = 0;
+    for (const auto &[before, after, message] : cases) {
+        SCOPED_TRACE(message.toStdString());
+        const QString right = answer();
+        const std::optional<double> known = state->progress.mastery().mastery(
+            state->engine().LastElement(), TestType::Names, state->progress.now());
+        QMessageBox::Icon icon = QMessageBox::Critical;
+        ModalWatcher watcher([&](QWidget *modal) { icon = qobject_cast<QMessageBox *>(modal)->icon(); });
+        controls(*window).txtResponse()->setText(before + right + after);
+        QTest::keyClick(controls(*window).txtResponse(), Qt::Key_Return);
+        EXPECT_EQ(watcher.seen(), 1);
+        EXPECT_EQ(icon, QMessageBox::NoIcon) << "a plain message, as for the case of a symbol";
+        EXPECT_EQ(watcher.lastText(), message);
+        EXPECT_EQ(state->counters.Attempted, ++attempted);
+        EXPECT_EQ(state->counters.Correct, 0) << "counted as typed";
+        EXPECT_TRUE(controls(*window).imgCross()->isVisible());
+        EXPECT_EQ(controls(*window).lblAnswer()->text(), right);
+
+        const AnswerHistory history = readAnswerHistoryFile(appDir() + QStringLiteral("answers.dat"));
+        ASSERT_EQ(history.records.size(), std::size_t(attempted));
+        EXPECT_FALSE(history.records.back().right);
+        EXPECT_TRUE(history.records.back().slip);
+        EXPECT_EQ(state->progress.mastery().mastery(
+                      history.records.back().element, TestType::Names, state->progress.now()),
+            known)
+            << "a slip leaves what the learner knows as it was";
+        // The message box took the window's activation with it.
+        QApplication::setActiveWindow(window.get());
+        QTest::keyClick(controls(*window).btnNext(), Qt::Key_Return);
+    }
+}
+
+// Table text leaves the table through one conversion: what a screen reader
+// hears of a name outside ASCII is what the answer line shows.
+TEST_F(MainWindow, TheSpokenVerdictReadsNamesOutsideAsciiAsShown)
+{
+    QByteArray corrections;
+    for (int index = 1; index <= ElementCount; ++index)
+        corrections +=
+            "[" + QByteArray::number(index) + "]\r\nName=C\xE9s\x9A" + QByteArray::number(index) + "\r\n";
+    writeBeside(QStringLiteral("correct.dat"), corrections);
+    makeWindow();
+    chooseTest(TestType::Names);
+    chooseQuestionType(QuestionType::TextBox);
+    typeAnswer(QStringLiteral("Wrong"));
+    const QString shownAnswer = controls(*window).lblAnswer()->text();
+    EXPECT_TRUE(shownAnswer.startsWith(QStringLiteral("C\u00E9s\u0161"))) << shownAnswer.toStdString();
+    EXPECT_EQ(controls(*window).btnNext()->accessibleDescription(),
+        QStringLiteral("Wrong: the answer is %1. 0 of 1, 0 %").arg(shownAnswer));
 }
 
 TEST_F(MainWindow, TypedNameOneLetterOffIsWrongButSaidToBeAlmostRight)
@@ -249,7 +327,35 @@ TEST_F(MainWindow, TypedNameOneLetterOffIsWrongButSaidToBeAlmostRight)
     EXPECT_EQ(state->counters.Correct, 0);
     EXPECT_TRUE(controls(*window).imgCross()->isVisible());
     EXPECT_EQ(controls(*window).imgCross()->statusTip(), QStringLiteral("Almost: the answer is ") + right);
-    EXPECT_EQ(controls(*window).lblAnswer()->text(), right);
+    EXPECT_EQ(controls(*window).lblAnswer()->text(), QStringLiteral("Almost: the answer is ") + right)
+        << "told where the learner looks";
+    expectAnswerLineFits();
+}
+
+// With other spellings accepted, a name an element no longer has is right,
+// and the answer line tells the name it has now.
+TEST_F(MainWindow, AnOlderNameIsRightAndTheAnswerLineTellsTheNameInUse)
+{
+    QByteArray settings = "[Selected Elements]\r\n";
+    for (int index = 1; index <= ElementCount; ++index)
+        settings += QByteArray::number(index) + (index >= 110 ? "=1\r\n" : "=0\r\n");
+    settings += "[Learning]\r\nAccept Other Spellings=1\r\n";
+    writeBeside(QStringLiteral("zembrel.ini"), settings);
+    makeWindow();
+    chooseTest(TestType::Names);
+    chooseQuestionType(QuestionType::TextBox);
+    for (int question = 0; question < 3; ++question) {
+        const int element = state->engine().LastElement();
+        const auto older = std::ranges::find(otherSpellings(), element, &OtherSpelling::atomicNumber);
+        ASSERT_NE(older, otherSpellings().end());
+        const QString olderName = QString::fromLatin1(older->name.data(), qsizetype(older->name.size()));
+        typeAnswer(olderName);
+        EXPECT_EQ(state->counters.Correct, question + 1);
+        EXPECT_EQ(controls(*window).lblAnswer()->text(),
+            QStringLiteral("%1 (%2 is an older name)").arg(answer(), olderName));
+        expectAnswerLineFits();
+        QTest::keyClick(controls(*window).btnNext(), Qt::Key_Return);
+    }
 }
 
 TEST_F(MainWindow, TypedSymbolInTheWrongCaseIsExplainedAndCountedWrong)
@@ -556,6 +662,26 @@ TEST_F(MainWindow, HintsAreReadInTheStatusBar)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return controls(*window).sBar()->text(2) == QStringLiteral("Next Question"); }));
     EXPECT_TRUE(controls(*window).btnNext()->toolTip().isEmpty());
+}
+
+// A pointer resting where the cross appears reads the hint of the question
+// just answered, not of the one before.
+TEST_F(MainWindow, TheCrossUnderARestingPointerHintsTheAnswerJustGiven)
+{
+    chooseTest(TestType::Names);
+    chooseQuestionType(QuestionType::TextBox);
+    QLabel *cross = controls(*window).imgCross();
+    QTest::mouseMove(controls(*window).pnlMain(), cross->geometry().center());
+    for (int question = 0; question < 3; ++question) {
+        const QString right = answer();
+        typeAnswer(QStringLiteral("Wrong"));
+        ASSERT_TRUE(cross->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return controls(*window).sBar()->text(2) == QStringLiteral("The answer is ") + right;
+        })) << controls(*window).sBar()->text(2).toStdString()
+            << " for " << right.toStdString();
+        QTest::keyClick(controls(*window).btnNext(), Qt::Key_Return);
+    }
 }
 
 TEST_F(MainWindow, HelpKeyAndHelpButtonOpenTheMainPage)
