@@ -73,6 +73,17 @@ int distinctSelectedTexts(
     return static_cast<int>(std::unique(texts.begin(), texts.end()) - texts.begin());
 }
 
+// The box that is the nth (from 0) of the boxes not filled yet.
+int nthFreeBox(const std::array<bool, ChoiceCount> &filled, int nth)
+{
+    int box = 0;
+    for (; box < ChoiceCount - 1; ++box) {
+        if (!filled[box] && nth-- == 0)
+            break;
+    }
+    return box;
+}
+
 } // namespace
 
 std::string_view answerText(const ElementRecord &record, TestType testType)
@@ -189,17 +200,18 @@ bool QuestionEngine::isShown(std::string_view text, const std::array<bool, Choic
 void QuestionEngine::placeMixUps(
     const ElementTable &table, TestType testType, std::array<bool, ChoiceCount> &filled)
 {
-    int slot = 0;
     for (const MixUp &mixUp : m_knowledge.mastery->mixUps(m_lastElement)) {
-        while (slot < ChoiceCount && filled[slot])
-            ++slot;
-        if (slot == ChoiceCount)
+        const int free = static_cast<int>(std::ranges::count(filled, false));
+        if (free == 0)
             return;
         const std::string_view text = answerText(table[mixUp.element], testType);
-        if (table[mixUp.element].Selected && !isShown(text, filled)) {
-            m_question.choices[slot] = std::string(text);
-            filled[slot] = true;
-        }
+        if (!table[mixUp.element].Selected || isShown(text, filled))
+            continue;
+        // Each in a box drawn at random among the free ones: a mix-up always
+        // in the first free box would give itself away.
+        const int box = nthFreeBox(filled, m_random.uniform(0, free - 1));
+        m_question.choices[box] = std::string(text);
+        filled[box] = true;
     }
 }
 

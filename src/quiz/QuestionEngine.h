@@ -91,8 +91,8 @@ public:
     // distractors in the others. With tricky, each distractor is first looked
     // for among elements sharing the key letter, 19 draws at the most; with
     // trickyFromMixUps, the elements this learner gave in place of the
-    // current one (selected, with a text not shown yet) take the first free
-    // boxes, most often given first, before any draw.
+    // current one (selected, with a text not shown yet) come first, most
+    // often given first, each in a free box drawn at random.
     // Returns false, and leaves the boxes empty, when the selection has too
     // few distinct texts for the current element.
     bool FillChoices(const ElementTable &table, TestType testType, bool tricky);

@@ -262,15 +262,19 @@ INSTANTIATE_TEST_SUITE_P(Options, MixUpChoices,
     testing::Values(MixUpChoicesCase {"MixUpsThenTheKeyLetter", true, true, nullptr,
                         [](ScriptedRandom &random) {
                             random.add(0); // answer box
+                            random.add(0, 3); // Cobalt, Nickel, Helium: each the first free box
                             random.add(Fluorine); // box 4 shares F at the first draw
                         },
                         {"Iron", "Cobalt", "Nickel", "Helium", "Fluorine"}},
-        MixUpChoicesCase {"AroundTheAnswerBox", true, true, nullptr,
+        MixUpChoicesCase {"InBoxesDrawnAmongTheFreeOnes", true, true, nullptr,
             [](ScriptedRandom &random) {
-                random.add(2);
-                random.add(Fluorine);
+                random.add(2); // answer box
+                random.add(3); // Cobalt: the last of boxes 0, 1, 3, 4
+                random.add(0); // Nickel: the first of 0, 1, 3
+                random.add(1); // Helium: the second of 1, 3
+                random.add(Fluorine); // box 1
             },
-            {"Cobalt", "Nickel", "Iron", "Helium", "Fluorine"}},
+            {"Nickel", "Fluorine", "Iron", "Helium", "Cobalt"}},
         MixUpChoicesCase {"SkipsAMixUpShowingTheAnswerOrAShownText", true, true,
             [](ElementTable &table) {
                 table[Cobalt].Name = "Iron";
@@ -278,6 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Options, MixUpChoices,
             },
             [](ScriptedRandom &random) {
                 random.add(0);
+                random.add(0); // Nickel, the one mix-up shown
                 random.add(Fluorine); // box 2
                 random.add(Hydrogen, 19);
                 random.add(Lithium); // box 3
@@ -311,13 +316,38 @@ TEST(MixUpChoices, FillEveryBoxWithoutADrawWhenThereAreEnough)
     for (const int given : {Hydrogen, Helium, Lithium, Boron, Cobalt})
         answers.push_back(wrong(Iron, Day, given));
     const Mastery mastery(records(answers));
-    ScriptedRandom random {Iron, 4};
+    ScriptedRandom random {Iron, 4, 0, 0, 0, 0};
     QuestionEngine engine(random);
     engine.useKnowledge({&mastery, Now, false, true});
     ASSERT_EQ(engine.askNext(ElementTable(), TestType::Symbols, QuestionType::Multichoice, true),
         SelectionProblem::None);
     EXPECT_EQ(engine.current().choices, (std::array<std::string, 5> {"H", "He", "Li", "B", "Fe"}));
     EXPECT_TRUE(random.exhausted());
+}
+
+// Over many questions the one element this learner gives for iron sits in
+// every box other than the answer's about as often: where it sits tells the
+// learner nothing.
+TEST(MixUpChoices, GiveNoBoxAwayOverManyQuestions)
+{
+    const Mastery mastery(records({wrong(Iron, Day, Cobalt)}));
+    const ElementTable table = selecting({Iron, Hydrogen, Helium, Lithium, Boron, Cobalt, Nickel, Fluorine});
+    SeededRandom random(7);
+    QuestionEngine engine(random);
+    engine.useKnowledge({&mastery, Now, false, true});
+    std::array<int, ChoiceCount> cobaltIn {};
+    int questions = 0;
+    while (questions < 400) {
+        ASSERT_EQ(
+            engine.askNext(table, TestType::Names, QuestionType::Multichoice, true), SelectionProblem::None);
+        if (engine.LastElement() != Iron)
+            continue;
+        ++questions;
+        const auto &choices = engine.current().choices;
+        ++cobaltIn[std::size_t(std::ranges::find(choices, "Cobalt") - choices.begin())];
+    }
+    for (int box = 0; box < ChoiceCount; ++box)
+        EXPECT_GT(cobaltIn[std::size_t(box)], questions / ChoiceCount / 2) << "box " << box + 1;
 }
 
 } // namespace
