@@ -30,18 +30,48 @@ ElementSet missedSince(const Mastery &mastery, std::int64_t since)
         mastery, [since](const AnswerStats &stats) { return stats.lastWrong && *stats.lastWrong >= since; });
 }
 
-ElementSet weakest(const Mastery &mastery, TestType testType, std::int64_t now, int count)
+namespace {
+
+// Every element, the weakest first: those asked in this direction by their
+// mastery at `now`, equal mastery to the lower atomic number, then the
+// others by atomic number. Returns how many were asked.
+std::size_t weakestFirst(const Mastery &mastery, TestType testType, std::int64_t now, std::vector<int> &order)
 {
     std::vector<std::pair<double, int>> asked; // mastery, atomic number
+    std::vector<int> neverAsked;
     for (int element = 1; element <= ElementCount; ++element) {
         if (const std::optional<double> known = mastery.mastery(element, testType, now))
             asked.emplace_back(*known, element);
+        else
+            neverAsked.push_back(element);
     }
-    const auto end = asked.begin() + std::clamp<std::ptrdiff_t>(count, 0, std::ssize(asked));
-    std::partial_sort(asked.begin(), end, asked.end());
+    std::sort(asked.begin(), asked.end());
+    order.clear();
+    for (const auto &[known, element] : asked)
+        order.push_back(element);
+    order.insert(order.end(), neverAsked.begin(), neverAsked.end());
+    return asked.size();
+}
+
+} // namespace
+
+ElementSet weakest(const Mastery &mastery, TestType testType, std::int64_t now, int count)
+{
+    std::vector<int> order;
+    const std::size_t asked = weakestFirst(mastery, testType, now, order);
     ElementSet set;
-    for (auto it = asked.begin(); it != end; ++it)
-        set.set(std::size_t(it->second));
+    for (std::size_t i = 0; i < std::min(asked, std::size_t(std::max(count, 0))); ++i)
+        set.set(std::size_t(order[i]));
+    return set;
+}
+
+ElementSet filledWithWeakest(
+    const Mastery &mastery, ElementSet set, TestType testType, std::int64_t now, int count)
+{
+    std::vector<int> order;
+    weakestFirst(mastery, testType, now, order);
+    for (auto it = order.begin(); it != order.end() && static_cast<int>(set.count()) < count; ++it)
+        set.set(std::size_t(*it));
     return set;
 }
 

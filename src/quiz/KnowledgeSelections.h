@@ -29,3 +29,10 @@ ElementSet notPractisedFor(const Mastery &mastery, std::int64_t now, std::int64_
 // with its partner, at most `limit` of them. A pair that would not fit whole
 // is passed over for a later one that does.
 ElementSet mixedUp(const Mastery &mastery, int limit = MixedUpLimit);
+
+// The set grown to at least `count` elements with the next weakest others:
+// first those asked before in this direction, as `weakest` orders them, then
+// those never asked in it, lowest atomic number first. A set of `count` or
+// more is returned as it is.
+ElementSet filledWithWeakest(
+    const Mastery &mastery, ElementSet set, TestType testType, std::int64_t now, int count);

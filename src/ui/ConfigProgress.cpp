@@ -98,7 +98,17 @@ void TfrmConfig::progressChoice(KnowledgeChoice choice)
         showHint(none);
         return;
     }
-    m_selection.setMembers(chosen);
+    // A selection too small to practise is made up with the weakest others,
+    // so that OK takes it as it is.
+    const ElementSet filled =
+        filledWithWeakest(mastery, chosen, m_state.preferences.testType(), progress.now(), MinimumSelection);
+    m_selection.setMembers(filled);
     ConfigChanged = true;
-    showHint(QStringLiteral("%1 elements selected").arg(chosen.count()));
+    if (filled == chosen)
+        showHint(QStringLiteral("%1 elements selected").arg(chosen.count()));
+    else
+        showHint(QStringLiteral("%1 elements selected, and the next %2 weakest to make %3")
+                     .arg(chosen.count())
+                     .arg(filled.count() - chosen.count())
+                     .arg(filled.count()));
 }

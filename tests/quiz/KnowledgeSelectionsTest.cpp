@@ -65,6 +65,25 @@ INSTANTIATE_TEST_SUITE_P(Counts, Weakest,
         WeakestCase {"OnlyTheAskedDirection", TestType::Symbols, WeakestCount, {50}}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A selection of fewer than ten grows with the next weakest: asked before
+// in this direction by mastery, then never asked by atomic number.
+TEST(FilledWithWeakest, GrowsASmallSelectionWithTheNextWeakest)
+{
+    const Mastery mastery(records({right(Hydrogen, Day), right(Oxygen, 3 * Day), wrong(Fluorine, Day),
+        askingSymbol(wrong(Cobalt, Hour)), right(Iron, Hour)}));
+    EXPECT_EQ(filledWithWeakest(mastery, elementSet({Iron}), TestType::Names, Now, 4),
+        elementSet({Iron, Fluorine, Oxygen, Hydrogen}))
+        << "the weakest others asked for their names, not those asked for their symbols";
+    EXPECT_EQ(filledWithWeakest(mastery, elementSet({Iron}), TestType::Names, Now, 6),
+        elementSet({Iron, Fluorine, Oxygen, Hydrogen, 2, 3}))
+        << "then the lowest never asked";
+    EXPECT_EQ(filledWithWeakest(mastery, elementSet({Cobalt, 100}), TestType::Symbols, Now, 3),
+        elementSet({Cobalt, 100, 1}));
+    const ElementSet big = elementSet({2, 3, 4, 5});
+    EXPECT_EQ(filledWithWeakest(mastery, big, TestType::Names, Now, 4), big) << "big enough already";
+    EXPECT_EQ(filledWithWeakest(Mastery(), {}, TestType::Names, Now, 10).count(), 10u);
+}
+
 TEST(NotPractisedFor, TakesElementsAskedBeforeButNotInTheLastWeek)
 {
     const Mastery mastery(records({

@@ -169,6 +169,30 @@ TEST_F(ProgressPage, ChoicesChangeTheSelectionAsTheGridWouldAndOkStoresIt)
     EXPECT_EQ(selectedInTable(), weakest);
 }
 
+// A choice that finds fewer than ten elements is made up to ten with the
+// next weakest, says so, and OK takes it without a word.
+TEST_F(ProgressPage, ASmallChoiceIsMadeUpToTenWithTheNextWeakest)
+{
+    for (int element = 1; element <= 12; ++element)
+        answered(element, element != 5, 10 + element);
+    // Missed in this practice, which began when the program state was made.
+    answered(3, false, 0);
+    answered(7, false, 0);
+    openProgress();
+    click(choice("btnMissed"));
+    const std::vector<int> chosen = pressedElements();
+    ASSERT_EQ(chosen.size(), 10u);
+    for (int missed : {3, 7, 5})
+        EXPECT_NE(std::find(chosen.begin(), chosen.end(), missed), chosen.end()) << missed;
+    EXPECT_NE(statusTexts().find("2 elements selected, and the next 8 weakest to make 10"), std::string::npos)
+        << statusTexts();
+    ModalWatcher watcher;
+    click(controls(config()).btnOK());
+    EXPECT_EQ(watcher.seen(), 0) << "no \"at least 10\" refusal";
+    EXPECT_FALSE(config().isVisible());
+    EXPECT_EQ(selectedInTable(), chosen);
+}
+
 TEST_F(ProgressPage, LearningOptionsAreOffAndTakeEffectWithOkOnly)
 {
     openProgress();
