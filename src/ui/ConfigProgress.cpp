@@ -12,6 +12,8 @@
 #include "dxfCheckBox.h"
 #include "dxfColorButton.h"
 
+#include <QLabel>
+
 namespace {
 
 // Below the map, one above the other, beside Cancel and OK.
@@ -34,6 +36,11 @@ void TfrmConfig::buildProgressPage()
     pnlProgress->hide();
     connect(pnlProgress, &ProgressPage::choiceAsked, this, &TfrmConfig::progressChoice);
     connect(pnlProgress, &ProgressPage::tileReached, this, &TfrmConfig::progressTileReached);
+
+    // Beside the page buttons, where the learner looks on opening the page.
+    lblProgressDirection = new QLabel(this);
+    lblProgressDirection->setGeometry(285, 22, 170, 16);
+    lblProgressDirection->hide();
 
     chkWeakElements = makeOption(this, 0, QStringLiteral("Ask weak elements more often"),
         QStringLiteral("Ask the elements you know least more often than the others"));
@@ -68,6 +75,12 @@ void TfrmConfig::showProgress()
             progressWords(mastery.stats(number, direction), mastery.mixUps(number), now, textOf);
     }
     pnlProgress->showKnowledge(knowledge);
+    // The map is of the test the main window asks: the other way round, the
+    // same learner may know an element quite differently.
+    const QString questions = direction == TestType::Names ? QStringLiteral("Names asked from symbols")
+                                                           : QStringLiteral("Symbols asked from names");
+    lblProgressDirection->setText(questions);
+    pnlProgress->setAccessibleDescription(questions);
 }
 
 void TfrmConfig::progressChoice(KnowledgeChoice choice)

@@ -114,9 +114,9 @@ TfrmConfig::TfrmConfig(ProgramState &state, QWidget *parent)
         {btnSample, "btnSample"}, {scrBox, "scrBox"}, {imgPreview, "imgPreview"},
         {txtWallpaper, "txtWallpaper"}, {btnWallpaper, "btnWallpaper"}, {btnApply, "btnApply"}, {CD, "CD"},
         {OPD, "OPD"}, {btnProgress, "btnProgress"}, {pnlProgress, "pnlProgress"},
-        {chkWeakElements, "chkWeakElements"}, {chkMixUps, "chkMixUps"},
-        {chkOtherSpellings, "chkOtherSpellings"}, {lblElementNames, "lblElementNames"},
-        {cboElementNames, "cboElementNames"}});
+        {lblProgressDirection, "lblProgressDirection"}, {chkWeakElements, "chkWeakElements"},
+        {chkMixUps, "chkMixUps"}, {chkOtherSpellings, "chkOtherSpellings"},
+        {lblElementNames, "lblElementNames"}, {cboElementNames, "cboElementNames"}});
     FormCreate();
 }
 
@@ -307,8 +307,8 @@ void TfrmConfig::btnElementsClick(const TdxfColorButton *sender)
         showProgress();
     pnlElements->setVisible(sender == btnElements);
     pnlColors->setVisible(sender == btnSkins);
-    for (QWidget *part :
-        std::initializer_list<QWidget *> {pnlProgress, chkWeakElements, chkMixUps, chkOtherSpellings})
+    for (QWidget *part : std::initializer_list<QWidget *> {
+             pnlProgress, lblProgressDirection, chkWeakElements, chkMixUps, chkOtherSpellings})
         part->setVisible(progress);
     setHelpContext(this,
         progress                 ? HelpContext::Progress

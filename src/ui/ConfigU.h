@@ -132,6 +132,7 @@ private:
 
     // The progress page, and the learning options shown with it.
     ProgressPage *pnlProgress = nullptr;
+    QLabel *lblProgressDirection = nullptr; // which way round the map's questions go
     TdxfCheckBox *chkWeakElements = nullptr;
     TdxfCheckBox *chkMixUps = nullptr;
     TdxfCheckBox *chkOtherSpellings = nullptr;

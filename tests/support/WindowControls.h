@@ -127,6 +127,7 @@ public:
     QFileDialog *OPD() const { return findControl<QFileDialog>(m_dialog, "OPD"); }
     TdxfColorButton *btnProgress() const { return findControl<TdxfColorButton>(m_dialog, "btnProgress"); }
     ProgressPage *pnlProgress() const { return findControl<ProgressPage>(m_dialog, "pnlProgress"); }
+    QLabel *lblProgressDirection() const { return findControl<QLabel>(m_dialog, "lblProgressDirection"); }
     TdxfCheckBox *chkWeakElements() const { return findControl<TdxfCheckBox>(m_dialog, "chkWeakElements"); }
     TdxfCheckBox *chkMixUps() const { return findControl<TdxfCheckBox>(m_dialog, "chkMixUps"); }
     TdxfCheckBox *chkOtherSpellings() const

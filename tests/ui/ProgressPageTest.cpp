@@ -193,6 +193,25 @@ TEST_F(ProgressPage, ASmallChoiceIsMadeUpToTenWithTheNextWeakest)
     EXPECT_EQ(selectedInTable(), chosen);
 }
 
+// The map is of one direction, the test the main window asks, and says
+// which; the other pages do not show it.
+TEST_F(ProgressPage, SaysWhichWayRoundItsQuestionsGo)
+{
+    openProgress();
+    QLabel *direction = controls(config()).lblProgressDirection();
+    ASSERT_TRUE(direction->isVisible());
+    EXPECT_EQ(direction->text(), QStringLiteral("Symbols asked from names"));
+    EXPECT_EQ(controls(config()).pnlProgress()->accessibleDescription(), direction->text());
+    click(controls(config()).btnElements());
+    EXPECT_FALSE(direction->isVisible());
+    click(controls(config()).btnCancel());
+
+    click(controls(*main).radTest()->button(static_cast<int>(TestType::Names)));
+    openProgress();
+    EXPECT_TRUE(direction->isVisible());
+    EXPECT_EQ(direction->text(), QStringLiteral("Names asked from symbols"));
+}
+
 TEST_F(ProgressPage, LearningOptionsAreOffAndTakeEffectWithOkOnly)
 {
     openProgress();
