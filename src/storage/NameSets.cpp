@@ -18,7 +18,7 @@ using namespace std::string_view_literals;
 // English first, then the old English table, then by the label's letters.
 constexpr std::array sets {
     NameSet {""sv, "English"sv, NameCase::AToZ},
-    NameSet {"en-before-2016"sv, "English, before 2016"sv, NameCase::AToZ},
+    NameSet {"en-before-2016"sv, "English, placeholder names"sv, NameCase::AToZ},
     NameSet {"de"sv, "Deutsch"sv},
     NameSet {"et"sv, "Eesti"sv},
     NameSet {"es"sv, "Español"sv},

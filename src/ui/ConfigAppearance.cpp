@@ -122,9 +122,11 @@ void TfrmConfig::buildAppearancePage()
     connect(btnWallpaper, &QToolButton::clicked, this, reportingErrors(this, &TfrmConfig::btnWallpaperClick));
 
     lblElementNames = new QLabel(QStringLiteral("Element names:"), pnlColors);
-    lblElementNames->setGeometry(13, 142, 80, 16);
+    // Room for the caption and the longest set's label in the wider of
+    // Arial's stand-ins.
+    lblElementNames->setGeometry(13, 142, 92, 16);
     cboElementNames = new QComboBox(pnlColors);
-    cboElementNames->setGeometry(96, 139, 170, 22);
+    cboElementNames->setGeometry(107, 139, 190, 22);
     for (const NameSet &set : nameSets())
         cboElementNames->addItem(QString::fromUtf8(set.label.data(), qsizetype(set.label.size())),
             QString::fromLatin1(set.code.data(), qsizetype(set.code.size())));

@@ -91,9 +91,9 @@ TEST(NameSets, EveryListedSetHasItsFileAndEveryFileIsListed)
     EXPECT_EQ(findNameSet("xx"), nullptr) << "a choice stored by another version";
 }
 
-TEST(NameSets, BeforeTwentySixteenHasThePlaceholderNamesAndTantalium)
+TEST(NameSets, ThePlaceholderSetHasThePlaceholderNamesAndTantalium)
 {
-    const std::map<int, std::pair<std::string_view, std::string_view>> before {
+    const std::map<int, std::pair<std::string_view, std::string_view>> placeholders {
         {73, {"Tantalium", "Ta"}},
         {110, {"Ununnilium", "Uun"}},
         {111, {"Unununium", "Uuu"}},
@@ -105,13 +105,14 @@ TEST(NameSets, BeforeTwentySixteenHasThePlaceholderNamesAndTantalium)
         {117, {"Ununseptium", "Uus"}},
         {118, {"Ununoctium", "Uuo"}},
     };
+    // The code is the choice stored in learners' settings files.
     const ElementTable table = namesOf(shippedSet("en-before-2016"));
     for (int number = 1; number <= ElementCount; ++number) {
-        const auto old = before.find(number);
+        const auto old = placeholders.find(number);
         const std::string_view name =
-            old != before.end() ? old->second.first : ElementTable::builtInName(number);
+            old != placeholders.end() ? old->second.first : ElementTable::builtInName(number);
         const std::string_view symbol =
-            old != before.end() ? old->second.second : ElementTable::builtInSymbol(number);
+            old != placeholders.end() ? old->second.second : ElementTable::builtInSymbol(number);
         EXPECT_EQ(table[number].Name.view(), name) << "element " << number;
         EXPECT_EQ(table[number].Symbol.view(), symbol) << "element " << number;
     }

@@ -134,6 +134,7 @@ public:
     {
         return findControl<TdxfCheckBox>(m_dialog, "chkOtherSpellings");
     }
+    QLabel *lblElementNames() const { return findControl<QLabel>(m_dialog, "lblElementNames"); }
     QComboBox *cboElementNames() const { return findControl<QComboBox>(m_dialog, "cboElementNames"); }
 
 private:

@@ -2,10 +2,33 @@
 #include "ModalWatcher.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStyleOptionComboBox>
 
 namespace {
+
+// The box around the label that `list` shows closed: the pixels of its text
+// field that differ from the field's first column, which the label never
+// reaches, row by row, so a shaded face counts as ground.
+QRect labelInkOf(QComboBox *list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const QImage image = list->grab(field).toImage().convertToFormat(QImage::Format_RGB32);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 1; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, y))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
 
 // The program with its name sets beside it, as the build puts them.
 class ElementNames : public ConfigFixture
@@ -80,10 +103,48 @@ TEST_F(ElementNames, TheStoredChoiceIsAppliedAtStartAndTheLearnersCorrectionsWin
 TEST_F(ElementNames, TheOldEnglishTableBringsBackThePlaceholderNames)
 {
     copyNameSets();
-    chooseNames(QStringLiteral("English, before 2016"));
+    chooseNames(QStringLiteral("English, placeholder names"));
     EXPECT_EQ(config().elementButton(118)->text(), QStringLiteral("Uuo"));
     EXPECT_EQ(config().elementButton(118)->statusTip(), QStringLiteral("Ununoctium"));
     EXPECT_EQ(state->elements[73].Name.view(), "Tantalium");
+}
+
+// Arial is drawn by the first of its stand-ins that is installed (see
+// DesignFonts); the caption and every set's label must show whole in each.
+TEST_F(ElementNames, TheSkinsPageShowsTheCaptionAndEverySetsLabelWholeInEachStandInForArial)
+{
+    openConfig();
+    click(controls(config()).btnSkins());
+    QLabel *caption = controls(config()).lblElementNames();
+    QComboBox *names = controls(config()).cboElementNames();
+    int tried = 0;
+    for (const QString &family : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
+        if (!QFontDatabase::hasFamily(family))
+            continue;
+        ++tried;
+        QFont font = names->font();
+        font.setFamily(family);
+        caption->setFont(font);
+        names->setFont(font);
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->contentsRect().width())
+            << family.toStdString();
+        // The same list with room to spare shows what whole looks like.
+        QComboBox roomy;
+        roomy.setFont(font);
+        roomy.setPalette(names->palette());
+        roomy.resize(names->width() * 2, names->height());
+        for (int index = 0; index < names->count(); ++index) {
+            const QString label = names->itemText(index);
+            names->setCurrentIndex(index);
+            roomy.clear();
+            roomy.addItem(label);
+            const std::string what = (label + QStringLiteral(" in ") + family).toStdString();
+            const QRect whole = labelInkOf(&roomy);
+            ASSERT_FALSE(whole.isEmpty()) << what;
+            EXPECT_EQ(labelInkOf(names).size(), whole.size()) << what << " is cut";
+        }
+    }
+    EXPECT_GT(tried, 0) << "no stand-in for Arial is installed";
 }
 
 TEST_F(ElementNames, ASetThatIsMissingIsToldAndTheEnglishNamesStay)
