@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -38,11 +39,45 @@ struct LanguageSource
     friend void PrintTo(const LanguageSource &source, std::ostream *os) { *os << source.code; }
 };
 
+constexpr LanguageSource languageSources[] {{"de", "de"}, {"es", "es"}, {"et", "et"}, {"eu", "eu"},
+    {"fr", "fr"}, {"gl", "gl"}, {"it", "it"}, {"nl", "nl"}, {"pt", "pt"}, {"pt-BR", "pt_BR"}, {"sv", "sv"}};
+
+// A name the language's chemistry body recommends over its catalogue's form,
+// shipped in its place (data/names/README.md).
+struct Recommended
+{
+    const char *code;
+    int number;
+    const char *name;
+    const char *catalogueForm;
+    const char *body;
+};
+
+constexpr Recommended recommendedNames[] {
+    {"de", 117, "Tenness", "Tennessine", "the Gesellschaft Deutscher Chemiker"},
+    {"fr", 117, "Tennesse", "Tennessine",
+        "the Commission d'enrichissement de la langue française, published by the Société "
+        "Chimique de France"},
+};
+
+const Recommended *recommendedFor(std::string_view code, int number)
+{
+    const auto found = std::ranges::find_if(recommendedNames,
+        [&](const Recommended &name) { return name.code == code && name.number == number; });
+    return found == std::end(recommendedNames) ? nullptr : &*found;
+}
+
+std::string windows1252Of(const char *utf8)
+{
+    const std::optional<QByteArray> stored = toWindows1252(QString::fromUtf8(utf8));
+    return stored ? stored->left(qsizetype(NameCapacity)).toStdString() : std::string();
+}
+
 class NameSetSources : public testing::TestWithParam<LanguageSource>
 {
 };
 
-TEST_P(NameSetSources, EveryNameIsTheCataloguesTranslation)
+TEST_P(NameSetSources, EveryNameIsTheCataloguesTranslationOrTheNameItsChemistryBodyRecommends)
 {
     const LanguageSource &source = GetParam();
     const QString catalogPath =
@@ -56,23 +91,36 @@ TEST_P(NameSetSources, EveryNameIsTheCataloguesTranslation)
         const std::string_view english = ElementTable::builtInName(number);
         const QByteArray translated = catalog.value(QByteArray(english.data(), qsizetype(english.size())));
         ASSERT_FALSE(translated.isEmpty()) << english << " has no translation";
-        const std::optional<QByteArray> stored = toWindows1252(QString::fromUtf8(translated));
-        ASSERT_TRUE(stored) << translated.toStdString() << " has no Windows-1252 form";
+        const std::string stored = windows1252Of(translated.constData());
+        ASSERT_FALSE(stored.empty()) << translated.toStdString() << " has no Windows-1252 form";
         const ElementRecord &element = table[number];
-        EXPECT_EQ(element.Name.view(), stored->left(qsizetype(NameCapacity)).toStdString())
-            << "element " << number << " (" << english << ")";
+        if (const Recommended *recommended = recommendedFor(source.code, number)) {
+            // The form replaced is the catalogue's still, as the README and
+            // the acceptance of other spellings take it to be.
+            EXPECT_EQ(translated.toStdString(), recommended->catalogueForm) << "element " << number;
+            EXPECT_EQ(element.Name.view(), windows1252Of(recommended->name))
+                << "element " << number << " as " << recommended->body << " recommends";
+        } else {
+            EXPECT_EQ(element.Name.view(), stored) << "element " << number << " (" << english << ")";
+        }
         EXPECT_EQ(element.Symbol.view(), ElementTable::builtInSymbol(number)) << "element " << number;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, NameSetSources,
-    testing::Values(LanguageSource {"de", "de"}, LanguageSource {"es", "es"}, LanguageSource {"et", "et"},
-        LanguageSource {"eu", "eu"}, LanguageSource {"fr", "fr"}, LanguageSource {"gl", "gl"},
-        LanguageSource {"it", "it"}, LanguageSource {"nl", "nl"}, LanguageSource {"pt", "pt"},
-        LanguageSource {"pt-BR", "pt_BR"}, LanguageSource {"sv", "sv"}),
+INSTANTIATE_TEST_SUITE_P(Languages, NameSetSources, testing::ValuesIn(languageSources),
     [](const testing::TestParamInfo<LanguageSource> &info) {
         return QString::fromLatin1(info.param.code).remove(u'-').toStdString();
     });
+
+TEST(NameSets, EveryRecommendedNameBelongsToASetCheckedAgainstItsCatalogue)
+{
+    for (const Recommended &name : recommendedNames) {
+        EXPECT_TRUE(std::ranges::any_of(languageSources,
+            [&](const LanguageSource &source) { return source.code == std::string_view(name.code); }))
+            << name.code << " " << name.name;
+        EXPECT_FALSE(windows1252Of(name.name).empty()) << name.name;
+    }
+}
 
 TEST(NameSets, EveryListedSetHasItsFileAndEveryFileIsListed)
 {
