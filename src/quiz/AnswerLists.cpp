@@ -1,11 +1,10 @@
 #include "AnswerLists.h"
 
 #include "ElementTable.h"
-#include "TextCompare.h"
 
 #include <algorithm>
 
-AnswerLists buildAnswerLists(const ElementTable &table)
+AnswerLists buildAnswerLists(const ElementTable &table, const TextOrder &namesBefore)
 {
     AnswerLists lists;
     for (int index = 1; index <= ElementCount; ++index) {
@@ -15,8 +14,7 @@ AnswerLists buildAnswerLists(const ElementTable &table)
         lists.names.push_back(record.Name.str());
         lists.symbols.push_back(record.Symbol.str());
     }
-    const auto before = [](const std::string &a, const std::string &b) { return alphabeticallyBefore(a, b); };
-    std::stable_sort(lists.names.begin(), lists.names.end(), before);
-    std::stable_sort(lists.symbols.begin(), lists.symbols.end(), before);
+    std::ranges::stable_sort(lists.names, namesBefore);
+    std::ranges::stable_sort(lists.symbols, alphabeticallyBefore);
     return lists;
 }

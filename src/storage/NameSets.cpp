@@ -17,19 +17,19 @@ using namespace std::string_view_literals;
 
 // English first, then the old English table, then by the label's letters.
 constexpr std::array sets {
-    NameSet {""sv, "English"sv, NameCase::AToZ},
-    NameSet {"en-before-2016"sv, "English, placeholder names"sv, NameCase::AToZ},
-    NameSet {"de"sv, "Deutsch"sv},
-    NameSet {"et"sv, "Eesti"sv},
-    NameSet {"es"sv, "Español"sv},
-    NameSet {"eu"sv, "Euskara"sv},
-    NameSet {"fr"sv, "Français"sv},
-    NameSet {"gl"sv, "Galego"sv},
-    NameSet {"it"sv, "Italiano"sv},
-    NameSet {"nl"sv, "Nederlands"sv},
-    NameSet {"pt"sv, "Português"sv},
-    NameSet {"pt-BR"sv, "Português do Brasil"sv},
-    NameSet {"sv"sv, "Svenska"sv},
+    NameSet {""sv, "English"sv, ""sv, NameCase::AToZ},
+    NameSet {"en-before-2016"sv, "English, placeholder names"sv, ""sv, NameCase::AToZ},
+    NameSet {"de"sv, "Deutsch"sv, "de"sv},
+    NameSet {"et"sv, "Eesti"sv, "et"sv},
+    NameSet {"es"sv, "Español"sv, "es"sv},
+    NameSet {"eu"sv, "Euskara"sv, "eu"sv},
+    NameSet {"fr"sv, "Français"sv, "fr"sv},
+    NameSet {"gl"sv, "Galego"sv, "gl"sv},
+    NameSet {"it"sv, "Italiano"sv, "it"sv},
+    NameSet {"nl"sv, "Nederlands"sv, "nl"sv},
+    NameSet {"pt"sv, "Português"sv, "pt-PT"sv},
+    NameSet {"pt-BR"sv, "Português do Brasil"sv, "pt-BR"sv},
+    NameSet {"sv"sv, "Svenska"sv, "sv"sv},
 };
 
 void applyNameSet(const QString &path, ElementTable &table)

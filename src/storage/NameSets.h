@@ -15,6 +15,10 @@ struct NameSet
 {
     std::string_view code; // the file's base name and the stored choice
     std::string_view label; // UTF-8, as the learner reads it in a list
+    // The language whose collation orders the names in the answer lists, as
+    // a BCP 47 tag; empty for the English sets, which keep the program's own
+    // order (A to Z folded, then bytes).
+    std::string_view locale;
     NameCase nameCase = NameCase::AllLetters; // how typed names fold
 };
 

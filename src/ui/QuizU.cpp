@@ -14,6 +14,7 @@
 #include "ErrorBox.h"
 #include "HelpPages.h"
 #include "Judging.h"
+#include "NameOrder.h"
 #include "NameSets.h"
 #include "PracticeSeries.h"
 #include "ProgramPictures.h"
@@ -486,7 +487,9 @@ void TfrmMain::FormCreate()
 
 void TfrmMain::RebuildAnswerLists()
 {
-    const AnswerLists lists = buildAnswerLists(m_state.elements);
+    const AnswerLists lists = buildAnswerLists(
+        m_state.elements, nameOrder(findNameSet(m_state.preferences.settings().elementNames)));
+    // In the order given: the lists never sort themselves.
     const auto fill = [](QComboBox *list, const std::vector<std::string> &entries) {
         list->clear();
         for (const std::string &entry : entries)

@@ -7,6 +7,7 @@
 #include "Windows1252.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -135,6 +136,15 @@ TEST(NameSets, EveryListedSetHasItsFileAndEveryFileIsListed)
         QDir(QStringLiteral(NAMES_DIR)).entryList({QStringLiteral("*.dat")}, QDir::Files);
     EXPECT_EQ(std::set<QString>(files.begin(), files.end()), listed);
     EXPECT_EQ(nameSets().front().label, "English");
+    for (const NameSet &set : nameSets()) {
+        if (set.locale.empty())
+            continue;
+        // A tag Qt does not know would order the lists by no language.
+        const QLatin1StringView tag(set.locale.data(), qsizetype(set.locale.size()));
+        const QString known = QLocale(tag).name().replace(u'_', u'-');
+        EXPECT_TRUE(known.startsWith(tag)) << set.locale << " is taken as " << known.toStdString();
+        EXPECT_EQ(set.locale.substr(0, 2), set.code.substr(0, 2)) << set.code;
+    }
     EXPECT_EQ(findNameSet(""), nullptr);
     EXPECT_EQ(findNameSet("xx"), nullptr) << "a choice stored by another version";
 }

@@ -1,5 +1,8 @@
 #include "ConfigFixture.h"
 #include "ModalWatcher.h"
+#include "NameOrder.h"
+#include "NameSets.h"
+#include "TableText.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -82,6 +85,22 @@ TEST_F(ElementNames, GermanNamesReachTheListsTheGridAndTheTypedAnswer)
     QTest::keyClicks(on.txtResponse(), QStringLiteral("eisen"));
     QTest::keyClick(on.txtResponse(), Qt::Key_Return);
     EXPECT_EQ(state->counters.Correct, 1);
+}
+
+TEST_F(ElementNames, FrenchNamesAreListedInFrenchOrderAsTheSetGivesThem)
+{
+    copyNameSets();
+    chooseNames(QStringLiteral("Fran\u00e7ais"));
+    const QStringList listed = namesListed();
+    const qsizetype tin = listed.indexOf(QStringLiteral("\u00c9tain"));
+    ASSERT_GT(tin, 0);
+    EXPECT_EQ(listed[tin - 1], QStringLiteral("Cuivre"));
+    ASSERT_LT(tin + 1, listed.size()) << "\u00c9tain is listed after Zinc";
+    EXPECT_EQ(listed[tin + 1], QStringLiteral("Fer"));
+    QStringList ordered;
+    for (const std::string &name : buildAnswerLists(state->elements, nameOrder(findNameSet("fr"))).names)
+        ordered << fromTableText(name);
+    EXPECT_EQ(listed, ordered) << "the list keeps the order it is given";
 }
 
 TEST_F(ElementNames, TheStoredChoiceIsAppliedAtStartAndTheLearnersCorrectionsWin)
