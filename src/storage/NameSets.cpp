@@ -32,6 +32,23 @@ constexpr std::array sets {
     NameSet {"sv"sv, "Svenska"sv, "sv"sv},
 };
 
+// Whether the document gives at least one element a name or a symbol that is
+// not empty, read as the table would read it.
+bool namesAnElement(const IniDocument &document)
+{
+    ElementTable given;
+    for (int number = 1; number <= ElementCount; ++number) {
+        given[number].Name = "";
+        given[number].Symbol = "";
+    }
+    readCorrections(document, given);
+    for (int number = 1; number <= ElementCount; ++number) {
+        if (!given[number].Name.empty() || !given[number].Symbol.empty())
+            return true;
+    }
+    return false;
+}
+
 void applyNameSet(const QString &path, ElementTable &table)
 {
     const std::optional<QByteArray> bytes = readWholeFile(path, MaxCorrectionsFileSize + 1);
@@ -39,7 +56,12 @@ void applyNameSet(const QString &path, ElementTable &table)
         throw FileError::unableToRead(path);
     if (bytes->size() > MaxCorrectionsFileSize)
         throw FileError::tooLarge(path, MaxCorrectionsFileSize);
-    readCorrections(IniDocument::fromBytes(*bytes), table);
+    const IniDocument document = IniDocument::fromBytes(*bytes);
+    if (!namesAnElement(document))
+        throw FileError(
+            QStringLiteral("%1 gives no element a name or a symbol, so the English names are used")
+                .arg(fullNativeName(path)));
+    readCorrections(document, table);
 }
 
 } // namespace

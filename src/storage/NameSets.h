@@ -36,7 +36,8 @@ QString nameSetFileName(const NameSet &set);
 // The names and symbols a run asks and accepts: the built-in ones, over them
 // the set's (when one is named), and over both the learner's corrections file
 // (a missing or unreadable one changes nothing). The selection is not
-// touched. A set file that is missing, unreadable or larger than a
-// corrections file may be leaves the built-in names under the corrections and
+// touched. A set file that is missing, unreadable, larger than a corrections
+// file may be, or that gives no element a name or a symbol (no such section,
+// or only empty values) leaves the built-in names under the corrections and
 // throws FileError once the table is complete.
 void loadElementNames(ElementTable &table, const QString &nameSetPath, const QString &correctionsPath);

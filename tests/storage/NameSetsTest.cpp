@@ -209,17 +209,39 @@ TEST_F(LoadingNames, AnotherChoiceStartsFromTheBuiltInNamesAndKeepsTheSelection)
     EXPECT_TRUE(table[1].Selected);
 }
 
-TEST_F(LoadingNames, ASetThatCannotBeReadIsToldAndLeavesTheBuiltInNamesUnderTheCorrections)
+// Sets that cannot be read, or that name nothing: every one is told, naming
+// its file.
+TEST_F(LoadingNames, ASetThatCannotBeReadOrNamesNoElementIsToldAndLeavesTheBuiltInNamesUnderTheCorrections)
 {
     writeTestFile(path("correct.dat"), "[8]\r\nName=Oxygenium\r\n");
     writeTestFile(path("large.dat"), QByteArray(2 * 1024 * 1024, '\n'));
-    for (const char *setFile : {"missing.dat", "large.dat"}) {
+    writeTestFile(path("blank.dat"), "");
+    writeTestFile(path("other-keys.dat"), "[26]\r\nNom=Fer\r\n[Names]\r\nName=Eisen\r\n");
+    writeTestFile(path("empty-values.dat"), "[1]\r\nName=\r\nSymbol=\r\n[26]\r\nName=\r\n");
+    writeTestFile(
+        path("no-element.dat"), "[0]\r\nName=Nullium\r\n[119]\r\nName=Ununennium\r\n[07]\r\nName=Azote\r\n");
+    for (const char *setFile :
+        {"missing.dat", "large.dat", "blank.dat", "other-keys.dat", "empty-values.dat", "no-element.dat"}) {
         ElementTable table;
         loadElementNames(table, shippedSet("de"), path("none"));
-        EXPECT_THROW(loadElementNames(table, path(setFile), path("correct.dat")), FileError) << setFile;
+        try {
+            loadElementNames(table, path(setFile), path("correct.dat"));
+            ADD_FAILURE() << setFile << " is not told";
+        } catch (const FileError &error) {
+            EXPECT_TRUE(error.message().contains(QLatin1StringView(setFile))) << error.what();
+        }
         EXPECT_EQ(table[26].Name.view(), "Iron") << setFile;
+        EXPECT_EQ(table[1].Symbol.view(), "H") << setFile;
         EXPECT_EQ(table[8].Name.view(), "Oxygenium") << setFile;
     }
+}
+
+TEST_F(LoadingNames, ASetNamingOneElementIsUsedForThatOne)
+{
+    writeTestFile(path("one.dat"), "[1]\r\nName=\r\n[26]\r\nName=Eisen\r\n");
+    const ElementTable table = namesOf(path("one.dat"));
+    EXPECT_EQ(table[26].Name.view(), "Eisen");
+    EXPECT_EQ(table[8].Name.view(), "Oxygen");
 }
 
 } // namespace

@@ -166,14 +166,27 @@ TEST_F(ElementNames, TheSkinsPageShowsTheCaptionAndEverySetsLabelWholeInEachStan
     EXPECT_GT(tried, 0) << "no stand-in for Arial is installed";
 }
 
-TEST_F(ElementNames, ASetThatIsMissingIsToldAndTheEnglishNamesStay)
+// A set file missing, or present but naming no element, as a damaged copy
+// of the program may have it.
+TEST_F(ElementNames, ASetThatIsMissingOrNamesNoElementIsToldAndTheEnglishNamesStay)
 {
-    ModalWatcher watcher;
-    chooseNames(QStringLiteral("Deutsch"));
-    EXPECT_EQ(watcher.seen(), 1);
-    EXPECT_TRUE(watcher.lastText().contains(QStringLiteral("de.dat"))) << watcher.lastText().toStdString();
-    EXPECT_EQ(state->elements[1].Name.view(), "Hydrogen");
-    EXPECT_FALSE(config().isVisible()) << "the rest of the choices are applied";
+    for (const QByteArray &content :
+        {QByteArray(), QByteArray("[1]\r\nName=\r\n[Deutsch]\r\nName=Wasserstoff\r\n")}) {
+        if (!content.isNull()) {
+            QDir().mkpath(appDir() + QStringLiteral("names"));
+            writeBeside(QStringLiteral("names/de.dat"), content);
+            restart();
+        }
+        ModalWatcher watcher;
+        chooseNames(QStringLiteral("Deutsch"));
+        const std::string what = content.isNull() ? "missing" : "naming no element";
+        EXPECT_EQ(watcher.seen(), 1) << what;
+        EXPECT_TRUE(watcher.lastText().contains(QStringLiteral("de.dat")))
+            << watcher.lastText().toStdString();
+        EXPECT_EQ(state->elements[1].Name.view(), "Hydrogen") << what;
+        EXPECT_TRUE(namesListed().contains(QStringLiteral("Hydrogen"))) << what;
+        EXPECT_FALSE(config().isVisible()) << "the rest of the choices are applied";
+    }
 }
 
 } // namespace
