@@ -119,6 +119,28 @@ TEST_F(ElementNames, TheStoredChoiceIsAppliedAtStartAndTheLearnersCorrectionsWin
     EXPECT_EQ(config().elementButton(1)->statusTip(), QStringLiteral("Hydrogen"));
 }
 
+// In a language whose set gives element 117 the name its chemists
+// recommend, the form of the set's first source is another spelling of it.
+TEST_F(ElementNames, TheCataloguesFormOfAFrenchNameIsAnotherSpelling)
+{
+    copyNameSets();
+    QByteArray settings = "[Options]\r\nTest Type=0\r\nQn Type=0\r\n[Selected Elements]\r\n";
+    for (int index = 1; index <= ElementCount; ++index)
+        settings += QByteArray::number(index) + (index >= 115 ? "=1\r\n" : "=0\r\n");
+    settings += "[Learning]\r\nElement Names=fr\r\nAccept Other Spellings=1\r\n";
+    writeBeside(QStringLiteral("zembrel.ini"), settings);
+    restart();
+    ASSERT_EQ(state->elements[117].Name.view(), "Tennesse");
+    for (int question = 0; question < 20 && state->engine().LastElement() != 117; ++question)
+        main->btnNextClick();
+    ASSERT_EQ(state->engine().LastElement(), 117);
+    QLineEdit *box = controls(*main).txtResponse();
+    QTest::keyClicks(box, QStringLiteral("tennessine"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(state->counters.Correct, 1);
+    EXPECT_EQ(controls(*main).lblAnswer()->text(), QStringLiteral("Tennesse")) << "no older name";
+}
+
 TEST_F(ElementNames, TheOldEnglishTableBringsBackThePlaceholderNames)
 {
     copyNameSets();
