@@ -1,18 +1,22 @@
 #include "ProgressWords.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 namespace {
 
-constexpr std::int64_t DayMs = 86'400'000;
 constexpr int OftenGiven = 2;
 constexpr int NamedMixUps = 3;
 
 } // namespace
 
-QString daysAgo(std::int64_t moment, std::int64_t now)
+QString daysAgo(std::int64_t moment, std::int64_t now, const QTimeZone &zone)
 {
-    const std::int64_t days = std::max<std::int64_t>(0, (now - moment) / DayMs);
+    const QDate day = QDateTime::fromMSecsSinceEpoch(moment, zone).date();
+    const QDate today = QDateTime::fromMSecsSinceEpoch(now, zone).date();
+    // A moment outside the dates a clock can show is only in a damaged file.
+    const std::int64_t days =
+        day.isValid() && today.isValid() ? std::max<std::int64_t>(0, day.daysTo(today)) : 0;
     if (days == 0)
         return QStringLiteral("today");
     if (days == 1)

@@ -3,6 +3,7 @@
 #include "Mastery.h"
 
 #include <QString>
+#include <QTimeZone>
 
 #include <cstdint>
 #include <functional>
@@ -18,5 +19,6 @@ QString progressWords(const AnswerStats &stats, const std::vector<MixUp> &mixUps
     const std::function<QString(int)> &textOf);
 
 // "today", "yesterday", "3 days ago": how long before `now` a moment was,
-// counted in whole days of 24 hours.
-QString daysAgo(std::int64_t moment, std::int64_t now);
+// counted in the calendar days of the zone, as a learner counts them: an
+// answer late last night was yesterday, however few hours ago.
+QString daysAgo(std::int64_t moment, std::int64_t now, const QTimeZone &zone = QTimeZone::systemTimeZone());
