@@ -312,6 +312,10 @@ void TfrmConfig::applyAppearance(const QString &fileName, const QImage &picture)
     preferences.setWallpaperFile(fileName);
     if (!picture.isNull()) {
         preferences.setWallpaperPicture(picture);
+        // A typed name is previewed once applied: the preview shows the
+        // wallpaper in use, not the one before.
+        setPreviewPicture(picture);
+        CenterPreview();
     } else {
         txtWallpaper->clear();
         if (!fileName.isEmpty()) {

@@ -227,17 +227,24 @@ TEST_F(AppearancePage, ApplyGivesTheNextButtonTheStoredColourAsItIs)
     EXPECT_EQ(controls(*main).btnNext()->color(), QColor(0x0F, 0x00, 0x00));
 }
 
-TEST_F(AppearancePage, ApplyWithATypedNameLoadsTheWallpaperButNotThePreview)
+// A typed name is not previewed while it is typed; once applied, the
+// preview shows the wallpaper in use, not the one before.
+TEST_F(AppearancePage, ApplyWithATypedNameLoadsTheWallpaperAndThenPreviewsIt)
 {
+    state->preferences.setWallpaperFile(writePicture(QStringLiteral("old.bmp"), {8, 8}, Qt::red));
     openAppearance();
+    ASSERT_EQ(preview().size(), QSize(8, 8));
     const QString name = writePicture(QStringLiteral("Tiles.BMP"), {6, 4}, Qt::blue);
     typeWallpaper(name);
+    EXPECT_NE(preview().size(), QSize(6, 4)) << "not previewed while typed";
     EXPECT_TRUE(apply().isEmpty());
     EXPECT_EQ(state->preferences.settings().wallpaperFile, name);
     EXPECT_EQ(state->preferences.wallpaperPicture().size(), QSize(6, 4))
         << "an upper-case ending reads like a lower-case one";
     EXPECT_EQ(state->preferences.wallpaperPicture().pixelColor(0, 0), QColor(Qt::blue));
-    EXPECT_TRUE(preview().isNull()) << "a typed name is not previewed";
+    EXPECT_EQ(preview().size(), QSize(6, 4)) << "previewed once applied";
+    EXPECT_EQ(preview().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(controls(config()).txtWallpaper()->text(), name);
     EXPECT_EQ(config().grab().toImage().pixelColor(3, 3), QColor(Qt::blue)) << "the dialog shows it at once";
 }
 
