@@ -53,6 +53,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -877,6 +878,12 @@ void TfrmMain::paintEvent(QPaintEvent *)
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    // A window placed before it was shown is framed where it stands: the
+    // frame's width arrives without a move or a resize of the window, only
+    // with the exposing of its surface.
+    if (watched == static_cast<QObject *>(windowHandle()) &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::Resize))
+        FormResize();
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget)
         return QWidget::eventFilter(watched, event);

@@ -10,6 +10,8 @@
 #include <QFrame>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,12 +22,21 @@ namespace {
 class FramedMainWindow : public testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { showFramed(false); }
+
+    // Shown as the program shows it when `centred`: placed in the middle of
+    // the screen before it is shown, so the window manager does not move it.
+    void showFramed(bool centred)
     {
+        window.reset();
+        state.reset();
         const QString appDir = folder.path() + QStringLiteral("/Drill/");
         QDir().mkpath(appDir);
         state = std::make_unique<ProgramState>(appDir, std::make_unique<SeededRandom>(3));
         window = std::make_unique<TfrmMain>(*state, documents);
+        if (centred)
+            window->setGeometry(QStyle::alignedRect(
+                Qt::LeftToRight, Qt::AlignCenter, window->size(), window->screen()->availableGeometry()));
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         // The frame's size arrives from the window manager after mapping.
@@ -49,6 +60,15 @@ TEST_F(FramedMainWindow, QuestionPanelIsCentredOnTheFramedWidthFromTheStart)
     window->resize(700, 400);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return panel->x() == (window->frameGeometry().width() - panel->width()) / 2; }, 2000));
+}
+
+TEST_F(FramedMainWindow, QuestionPanelIsCentredOnTheFramedWidthWhenPlacedBeforeShown)
+{
+    showFramed(true);
+    QFrame *panel = controls(*window).pnlMain();
+    const int expected = (window->frameGeometry().width() - panel->width()) / 2;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->x() == expected; }, 1000))
+        << "at " << panel->x() << ", not " << expected;
 }
 
 // Docks on X match a window to its menu entry by the class of the window,
