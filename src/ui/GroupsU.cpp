@@ -13,13 +13,40 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 namespace {
 
 constexpr int RowHeight = 14;
+// Wide enough for a window manager's title bar to show the whole title
+// beside its buttons, and the longest group's name with room to spare.
+constexpr int DialogWidth = 251;
+constexpr int ListWidth = DialogWidth - 2;
+constexpr int HalfButtonWidth = (ListWidth - 5) / 2;
+
+// Ticks a row at a click anywhere on it, its name as well as its box, as
+// the learner expects of a list of things to tick.
+class WholeRowTicks : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+        const QModelIndex &index) override
+    {
+        const bool click = event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
+            option.rect.contains(static_cast<QMouseEvent *>(event)->position().toPoint());
+        if (!click || !(index.flags() & Qt::ItemIsUserCheckable))
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+};
 
 QPushButton *makePictureButton(
     QWidget *parent, const QRect &geometry, const QString &caption, const QIcon &picture, const QString &hint)
@@ -40,7 +67,7 @@ TfrmGroups::TfrmGroups(QWidget *parent, PendingSelection &selection, ProgramStat
 {
     setObjectName(QStringLiteral("frmGroups"));
     setWindowTitle(QStringLiteral("Groups and Periods"));
-    makeFixedDialog(this, QSize(171, 318));
+    makeFixedDialog(this, QSize(DialogWidth, 318));
     setFont(dialogFont());
     setHelpContext(this, HelpContext::Groups);
     // Hints show as tips here; this dialog has no status bar of its own.
@@ -50,7 +77,8 @@ TfrmGroups::TfrmGroups(QWidget *parent, PendingSelection &selection, ProgramStat
     setPalette(face);
 
     chkBox = new QListWidget(this);
-    chkBox->setGeometry(1, 1, 169, 256);
+    chkBox->setGeometry(1, 1, ListWidth, 256);
+    chkBox->setItemDelegate(new WholeRowTicks(chkBox));
     chkBox->setSelectionMode(QAbstractItemView::NoSelection);
     chkBox->setUniformItemSizes(true);
     chkBox->setAccessibleName(QStringLiteral("Groups"));
@@ -71,15 +99,15 @@ TfrmGroups::TfrmGroups(QWidget *parent, PendingSelection &selection, ProgramStat
     addRow(QStringLiteral("User Defined"));
     connect(chkBox, &QListWidget::itemChanged, this, &TfrmGroups::chkBoxClickCheck);
 
-    btnAll = makePictureButton(
-        this, {1, 261, 82, 25}, QStringLiteral("&All"), allPicture(), QStringLiteral("Select all Elements"));
+    btnAll = makePictureButton(this, {1, 261, HalfButtonWidth, 25}, QStringLiteral("&All"), allPicture(),
+        QStringLiteral("Select all Elements"));
     connect(btnAll, &QPushButton::clicked, this, &TfrmGroups::btnAllClick);
-    btnNone = makePictureButton(this, {88, 261, 82, 25}, QStringLiteral("&None"), nonePicture(),
-        QStringLiteral("Deselect all Elements"));
+    btnNone = makePictureButton(this, {DialogWidth - 1 - HalfButtonWidth, 261, HalfButtonWidth, 25},
+        QStringLiteral("&None"), nonePicture(), QStringLiteral("Deselect all Elements"));
     connect(btnNone, &QPushButton::clicked, this, &TfrmGroups::btnNoneClick);
 
     btnSave = new QToolButton(this);
-    btnSave->setGeometry(1, 290, 169, 25);
+    btnSave->setGeometry(1, 290, ListWidth, 25);
     btnSave->setText(QStringLiteral("Save User Defined Group"));
     btnSave->setToolTip(QStringLiteral("Save the selected elements as a User Defined Group"));
     // A stop of the Tab key, after None; a click gives it no focus.
@@ -137,7 +165,10 @@ void TfrmGroups::RefreshGroupChecks()
     const ElementSet grid = GridSelection();
     for (int item = 0; item < PredefinedGroupCount; ++item)
         setTicked(item, isSubset(PredefinedGroups()[std::size_t(item)].members, grid));
-    setTicked(UserDefinedItem, isSubset(UserGroup(), grid));
+    // An empty own group is in every selection, but it is no group the
+    // learner has chosen: it shows unticked.
+    const ElementSet own = UserGroup();
+    setTicked(UserDefinedItem, own.any() && isSubset(own, grid));
 }
 
 void TfrmGroups::setTicked(int item, bool ticked)
@@ -204,5 +235,5 @@ void TfrmGroups::SaveUserGroup()
 {
     m_state.userGroup = atomicNumbers(GridSelection());
     writeUserGroupFile(m_state.learnerFileToWrite(QString::fromLatin1(UserGroupFileName)), m_state.userGroup);
-    setTicked(UserDefinedItem, true);
+    setTicked(UserDefinedItem, UserGroup().any());
 }

@@ -76,11 +76,12 @@ TEST_F(GroupsDialog, OpensBesideTheGridWithItsListAndButtons)
     openBoth();
     TfrmGroups &dialog = groups();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Groups and Periods"));
-    EXPECT_EQ(dialog.size(), QSize(171, 318));
-    EXPECT_EQ(controls(dialog).chkBox()->geometry(), QRect(1, 1, 169, 256));
-    EXPECT_EQ(controls(dialog).btnAll()->geometry(), QRect(1, 261, 82, 25));
-    EXPECT_EQ(controls(dialog).btnNone()->geometry(), QRect(88, 261, 82, 25));
-    EXPECT_EQ(controls(dialog).btnSave()->geometry(), QRect(1, 290, 169, 25));
+    // Wider than the window of its design, for the title to show whole.
+    EXPECT_EQ(dialog.size(), QSize(251, 318));
+    EXPECT_EQ(controls(dialog).chkBox()->geometry(), QRect(1, 1, 249, 256));
+    EXPECT_EQ(controls(dialog).btnAll()->geometry(), QRect(1, 261, 122, 25));
+    EXPECT_EQ(controls(dialog).btnNone()->geometry(), QRect(128, 261, 122, 25));
+    EXPECT_EQ(controls(dialog).btnSave()->geometry(), QRect(1, 290, 249, 25));
     ASSERT_EQ(controls(dialog).chkBox()->count(), 18);
     EXPECT_EQ(controls(dialog).chkBox()->item(0)->text(), QStringLiteral("First 20 Elements"));
     EXPECT_EQ(controls(dialog).chkBox()->item(17)->text(), QStringLiteral("User Defined"));
@@ -127,10 +128,10 @@ TEST_F(GroupsDialog, TicksAreRederivedOnlyByGridClicksAllNoneAndShowing)
     EXPECT_TRUE(ticked(Transactinides));
 
     controls(groups()).btnNone()->click();
-    EXPECT_EQ(tickedItems(), std::vector<int>({UserDefined})) << "an empty own group is in every selection";
+    EXPECT_EQ(tickedItems(), std::vector<int>()) << "an empty own group is no group chosen";
     EXPECT_TRUE(pressedElements().empty());
     controls(groups()).btnAll()->click();
-    EXPECT_EQ(tickedItems().size(), 18u);
+    EXPECT_EQ(tickedItems().size(), 17u);
     EXPECT_EQ(pressedElements(), numbers(1, 118));
 
     groups().hide();
@@ -138,7 +139,7 @@ TEST_F(GroupsDialog, TicksAreRederivedOnlyByGridClicksAllNoneAndShowing)
     openGroups();
     EXPECT_FALSE(ticked(First20));
     EXPECT_FALSE(ticked(InertGases));
-    EXPECT_EQ(tickedItems().size(), 16u);
+    EXPECT_EQ(tickedItems().size(), 15u);
 }
 
 TEST_F(GroupsDialog, EscapeReleasesEveryElementAndKeepsTheDialogOpen)
@@ -152,14 +153,39 @@ TEST_F(GroupsDialog, EscapeReleasesEveryElementAndKeepsTheDialogOpen)
     EXPECT_TRUE(groups().groupsChanged());
 }
 
-TEST_F(GroupsDialog, WithoutAnOwnGroupUserDefinedAddsNothing)
+// On a first start there is no own group: "User Defined" shows unticked,
+// whatever is pressed, and ticking it adds nothing.
+TEST_F(GroupsDialog, WithoutAnOwnGroupUserDefinedIsUntickedAndAddsNothing)
+{
+    openConfig();
+    openGroups();
+    EXPECT_FALSE(ticked(UserDefined)) << "with the default elements pressed";
+    controls(groups()).btnNone()->click();
+    EXPECT_FALSE(ticked(UserDefined)) << "with nothing pressed";
+    toggle(UserDefined);
+    EXPECT_TRUE(ticked(UserDefined));
+    EXPECT_TRUE(pressedElements().empty());
+    toggle(UserDefined);
+    EXPECT_TRUE(pressedElements().empty());
+    click(controls(groups()).btnSave());
+    EXPECT_FALSE(ticked(UserDefined)) << "an empty group saved is still none";
+}
+
+// A click on a group's name ticks it as a click in its box does, once.
+TEST_F(GroupsDialog, AClickOnTheNameOrTheBoxTicksTheGroup)
 {
     openBoth();
-    EXPECT_TRUE(ticked(UserDefined));
-    toggle(UserDefined);
-    EXPECT_TRUE(pressedElements().empty());
-    toggle(UserDefined);
-    EXPECT_TRUE(pressedElements().empty());
+    QListWidget *list = controls(groups()).chkBox();
+    const QRect row = list->visualItemRect(list->item(Halogens));
+    for (const QPoint at :
+        {QPoint(row.center().x(), row.center().y()), QPoint(row.left() + 7, row.center().y())}) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_TRUE(ticked(Halogens)) << "at " << at.x();
+        EXPECT_EQ(pressedElements(), std::vector<int>({9, 17, 35, 53, 85, 117}));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_FALSE(ticked(Halogens)) << "at " << at.x();
+        EXPECT_TRUE(pressedElements().empty());
+    }
 }
 
 TEST_F(GroupsDialog, SaveWritesThePressedElementsAndTheyComeBackAfterARestart)
@@ -241,7 +267,6 @@ TEST_F(GroupsDialog, UnreadableCustomFileIsReportedWhenTheDialogsAreMadeAndTheGr
     // Save cannot replace it either: its error ends the click, before the
     // group's item is ticked.
     openBoth();
-    toggle(UserDefined);
     EXPECT_FALSE(ticked(UserDefined));
     EXPECT_THROW(groups().SaveUserGroup(), FileError);
     EXPECT_FALSE(ticked(UserDefined));
