@@ -321,6 +321,7 @@ void TfrmConfig::applyAppearance(const QString &fileName, const QImage &picture)
         if (!fileName.isEmpty()) {
             QMessageBox message(QMessageBox::NoIcon, QApplication::applicationName(),
                 fileName + QStringLiteral(" does not exist"), QMessageBox::Ok, this);
+            message.setTextFormat(Qt::PlainText);
             message.exec();
             preferences.setWallpaperFile(QString());
         }

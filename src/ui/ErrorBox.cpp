@@ -14,5 +14,7 @@ void showErrorBox(const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), errorBoxText(message),
         QMessageBox::Ok, QApplication::activeWindow());
+    // Messages name files and folders, which may look like markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -87,9 +88,9 @@ protected:
 
     // Presses Apply and returns the text of the message it showed, if any,
     // once the picture it reads has arrived.
-    QString apply()
+    QString apply(ModalWatcher::Check check = {})
     {
-        ModalWatcher watcher;
+        ModalWatcher watcher(std::move(check));
         click(controls(config()).btnApply());
         waitForWallpapers();
         return watcher.lastText();
@@ -190,10 +191,13 @@ TEST_F(AppearancePage, ApplyWithAMissingFileSaysSoRemovesTheWallpaperAndStillTak
     state->preferences.setWallpaperPicture(QImage(8, 8, QImage::Format_RGB32));
     openAppearance();
     chooseColour(controls(config()).btnFormColor(), Navy);
-    const QString missing = appDir() + QStringLiteral("gone.gif");
+    const QString missing = appDir() + QStringLiteral("rt<b>gone.gif");
     typeWallpaper(missing);
 
-    EXPECT_EQ(apply(), missing + QStringLiteral(" does not exist"));
+    Qt::TextFormat format = Qt::RichText;
+    EXPECT_EQ(apply([&](QWidget *modal) { format = qobject_cast<QMessageBox *>(modal)->textFormat(); }),
+        missing + QStringLiteral(" does not exist"));
+    EXPECT_EQ(format, Qt::PlainText) << "a name is shown as it is";
     EXPECT_TRUE(controls(config()).txtWallpaper()->text().isEmpty());
     EXPECT_TRUE(state->preferences.settings().wallpaperFile.isEmpty());
     EXPECT_TRUE(state->preferences.wallpaperPicture().isNull());

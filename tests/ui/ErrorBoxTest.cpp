@@ -1,6 +1,7 @@
 #include "ErrorBox.h"
 #include "ModalWatcher.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -70,6 +71,26 @@ TEST(ErrorBox, ShowsAnErrorOfAHandlerAndTheProgramGoesOn)
 
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(button.saves, 2) << "the program carries on after the error";
+}
+
+// A folder's name is shown as it is, however much it looks like markup.
+TEST(ErrorBox, ShowsFileNamesAsPlainText)
+{
+    const QString message = QStringLiteral("Unable to read /home/rt<b>bold/zembrel.ini");
+    Qt::TextFormat format = Qt::RichText;
+    QString shown;
+    ModalWatcher watcher([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
+        format = box->textFormat();
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        shown = label->textFormat() == Qt::PlainText ? label->text() : QString();
+    });
+    showErrorBox(message);
+    EXPECT_EQ(watcher.seen(), 1);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(shown, message + QLatin1Char('.'));
 }
 
 TEST(ErrorBox, SaysWhetherTheHandlerRanToItsEnd)
