@@ -12,9 +12,11 @@
 #include "WallpaperLoader.h"
 #include "dxfColorButton.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -272,7 +274,14 @@ void TfrmConfig::btnWallpaperClick()
                                         : QFileInfo(current).absolutePath());
     OPD->selectNameFilter(OPD->nameFilters().constFirst());
     OPD->selectFile(current);
-    if (OPD->exec() != QDialog::Accepted || OPD->selectedFiles().isEmpty())
+    const int result = OPD->exec();
+    // The completions of a name typed in the dialog are a window of their
+    // own, which would stay on the screen and catch the next click.
+    for (QCompleter *completer : OPD->findChildren<QCompleter *>()) {
+        if (completer->popup())
+            completer->popup()->hide();
+    }
+    if (result != QDialog::Accepted || OPD->selectedFiles().isEmpty())
         return;
     ShowWallpaperPreview(OPD->selectedFiles().constFirst());
     ConfigChanged = true;

@@ -6,12 +6,15 @@
 #include "WindowControls.h"
 #include "dxfColorButton.h"
 
+#include <QAbstractItemView>
 #include <QColorDialog>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -364,6 +367,36 @@ TEST_F(PictureDialog, StartsInTheWallpapersFolderWithItsNameAndIgnoresAMissingPi
     EXPECT_EQ(seen.preset, QStringList(current));
     EXPECT_TRUE(controls(config()).txtWallpaper()->text().isEmpty()) << "a missing file is not named";
     EXPECT_EQ(preview().size(), QSize(3, 3)) << "the preview shows the current wallpaper";
+}
+
+// Names typed in the picture dialog bring up a list of completions; the
+// dialog closed by Enter or Open takes that list with it, so the learner's
+// next click reaches the window below.
+TEST_F(PictureDialog, ClosesWithItsListOfCompletions)
+{
+    QDir().mkpath(appDir() + QStringLiteral("wallpaper"));
+    for (const char *name : {"small.bmp", "smaller.bmp", "smallest.bmp"})
+        writePicture(QStringLiteral("wallpaper/") + QLatin1StringView(name), {4, 4}, Qt::red);
+    openAppearance();
+    QPointer<QWidget> completions;
+    ModalWatcher watcher([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nameBox, nullptr);
+        ASSERT_TRUE(nameBox->completer());
+        nameBox->setFocus();
+        QTest::keyClicks(nameBox, QStringLiteral("sma"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return nameBox->completer()->popup()->isVisible(); }, 3000))
+            << "no completions shown";
+        completions = nameBox->completer()->popup();
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    click(controls(config()).btnWallpaper());
+    EXPECT_EQ(watcher.seen(), 1);
+    ASSERT_TRUE(completions);
+    EXPECT_FALSE(completions->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(AppearancePage, PreviewSitsInTheMiddleOfItsBoxOrAtTheTopLeftWhenLarger)
