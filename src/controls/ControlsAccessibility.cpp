@@ -4,6 +4,8 @@
 #include "CheckBoxAccessible.h"
 #include "ColorButtonAccessible.h"
 #include "ItemListAccessible.h"
+#include "LinkAccessible.h"
+#include "LinkLabel.h"
 #include "MessageBoxAccessible.h"
 #include "dxfCheckBox.h"
 #include "dxfColorButton.h"
@@ -44,6 +46,8 @@ QAccessibleInterface *controlsFactory(const QString &className, QObject *object)
         return new ItemListAccessible(view);
     if (auto *box = qobject_cast<QMessageBox *>(object))
         return new MessageBoxAccessible(box);
+    if (auto *link = qobject_cast<LinkLabel *>(object))
+        return new LinkAccessible(link);
     // Reached only for a widget that no class of its own made more than a
     // plain widget (a dialog, for one, is a dialog already).
     if (auto *window = qobject_cast<QWidget *>(object);

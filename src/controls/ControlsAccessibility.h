@@ -7,6 +7,7 @@
 /// - the toolkit's buttons get ButtonAccessible, its list widgets and the
 ///   drop-down lists of its combo boxes ItemListAccessible, and its message
 ///   boxes MessageBoxAccessible;
+/// - each LinkLabel is a link (LinkAccessible), pressed as a click opens it;
 /// - a plain widget made a window of its own is a frame (Window), where the
 ///   toolkit would call it a filler (Client).
 /// An interface is made when first asked for and kept, so this must run

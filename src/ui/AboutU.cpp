@@ -1,7 +1,9 @@
 #include "AboutU.h"
 
+#include "Contrast.h"
 #include "DesignFonts.h"
 #include "HelpPages.h"
+#include "LinkLabel.h"
 #include "ProgramPictures.h"
 #include "ShellServices.h"
 #include "UnopenedLink.h"
@@ -52,19 +54,26 @@ QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry)
     return label;
 }
 
-void colourText(QWidget *widget, QPalette::ColorRole from)
+// Text in `colour`, or the nearest colour readable on the widget's ground.
+void colourText(QWidget *widget, const QColor &colour, QPalette::ColorRole ground = QPalette::Window)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, palette.color(from));
-    palette.setColor(QPalette::Text, palette.color(from));
+    const QColor readable = readableOn(colour, palette.color(ground), SmallTextContrast);
+    palette.setColor(QPalette::WindowText, readable);
+    palette.setColor(QPalette::Text, readable);
     widget->setPalette(palette);
 }
 
-// A clickable label or picture with a hand pointer.
-void makeLink(QLabel *label, QObject *filter)
+void colourText(QWidget *widget, QPalette::ColorRole from, QPalette::ColorRole ground = QPalette::Window)
 {
-    label->setCursor(Qt::PointingHandCursor);
-    label->installEventFilter(filter);
+    colourText(widget, widget->palette().color(from), ground);
+}
+
+// A picture that opens a link when clicked, with a hand pointer.
+void makeLinkPicture(QLabel *picture, QObject *filter)
+{
+    picture->setCursor(Qt::PointingHandCursor);
+    picture->installEventFilter(filter);
 }
 
 // The frame the window manager puts around `window`, or none while it shows
@@ -96,9 +105,13 @@ TAboutBox::TAboutBox(ShellServices &shell, QWidget *parent)
 
     const QString title = QApplication::applicationName() + QLatin1Char(' ');
     const QFont titleFont = fittedTitleFont(QApplication::applicationName(), width() - 53 - 6);
+    // A shadow drawn in the desktop's light bevel colour, readable or not:
+    // the title above it carries the words.
     lblShadow = makeLabel(this, title, QRect(52, 8, 0, 22));
     lblShadow->setFont(titleFont);
-    colourText(lblShadow, QPalette::Light);
+    QPalette shadow = lblShadow->palette();
+    shadow.setColor(QPalette::WindowText, shadow.color(QPalette::Light));
+    lblShadow->setPalette(shadow);
     lblProduct = makeLabel(this, title, QRect(53, 9, 0, 22));
     lblProduct->setFont(titleFont);
     colourText(lblProduct, QPalette::Highlight);
@@ -129,30 +142,32 @@ TAboutBox::TAboutBox(ShellServices &shell, QWidget *parent)
     memCredits->setFrameShape(QFrame::NoFrame);
     memCredits->setFont(arial(13));
     memCredits->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    colourText(memCredits, QPalette::ButtonText);
     QPalette memPalette = memCredits->palette();
     memPalette.setColor(QPalette::Base, memPalette.color(QPalette::Button));
     memCredits->setPalette(memPalette);
+    colourText(memCredits, QPalette::ButtonText, QPalette::Base);
 
     imgEmail = makeLabel(gpBox, {}, QRect(11, 87, 16, 10));
     imgEmail->setPixmap(programPixmap("email"_L1, imgEmail->devicePixelRatioF()));
-    lblEmail = makeLabel(gpBox, QString::fromLatin1(EmailAddress), QRect(30, 83, 128, 16));
+    lblEmail = new LinkLabel(QString::fromLatin1(EmailAddress), gpBox);
+    lblEmail->setGeometry(30, 83, 128, 16);
     imgWWW = makeLabel(gpBox, {}, QRect(11, 104, 15, 15));
     imgWWW->setPixmap(programPixmap("globe"_L1, imgWWW->devicePixelRatioF()));
-    lblWWW = makeLabel(gpBox, QString::fromLatin1(WebAddress), QRect(31, 104, 129, 16));
+    lblWWW = new LinkLabel(QString::fromLatin1(WebAddress), gpBox);
+    lblWWW->setGeometry(31, 104, 129, 16);
     QFont linkFont = arial(13);
     linkFont.setUnderline(true);
-    for (QLabel *link : {lblEmail, lblWWW}) {
+    for (LinkLabel *link : {lblEmail, lblWWW}) {
         link->setFont(linkFont);
-        QPalette palette = link->palette();
-        palette.setColor(QPalette::WindowText, Qt::blue);
-        link->setPalette(palette);
+        colourText(link, Qt::blue);
     }
-    for (QLabel *link : {imgEmail, lblEmail, imgWWW, lblWWW})
-        makeLink(link, this);
-    for (QLabel *mail : {imgEmail, lblEmail})
+    connect(lblEmail, &LinkLabel::activated, this, &TAboutBox::lblEmailClick);
+    connect(lblWWW, &LinkLabel::activated, this, &TAboutBox::lblWWWClick);
+    for (QLabel *picture : {imgEmail, imgWWW})
+        makeLinkPicture(picture, this);
+    for (QLabel *mail : std::initializer_list<QLabel *> {imgEmail, lblEmail})
         mail->setToolTip(QStringLiteral("email"));
-    for (QLabel *web : {imgWWW, lblWWW})
+    for (QLabel *web : std::initializer_list<QLabel *> {imgWWW, lblWWW})
         web->setToolTip(QStringLiteral("Visit the %1 home page").arg(QString::fromLatin1(MakerName)));
 
     btnOk = new QPushButton(programIcon("ok"_L1), QStringLiteral("&OK"), this);
@@ -201,9 +216,9 @@ bool TAboutBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        if (watched == imgEmail || watched == lblEmail)
+        if (watched == imgEmail)
             lblEmailClick();
-        else if (watched == imgWWW || watched == lblWWW)
+        else if (watched == imgWWW)
             lblWWWClick();
     }
     return QDialog::eventFilter(watched, event);

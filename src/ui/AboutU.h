@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class LinkLabel;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -9,7 +10,8 @@ class QPushButton;
 class ShellServices;
 
 // The small box that names the program, its version and its makers, with a
-// mail link and a web link.
+// mail link and a web link. Its texts keep the design's colours where they
+// are readable on the desktop's, and the nearest readable ones where not.
 class TAboutBox : public QDialog
 {
     Q_OBJECT
@@ -27,9 +29,9 @@ public:
     QGroupBox *gpBox = nullptr;
     QPlainTextEdit *memCredits = nullptr;
     QLabel *imgEmail = nullptr;
-    QLabel *lblEmail = nullptr;
+    LinkLabel *lblEmail = nullptr;
     QLabel *imgWWW = nullptr;
-    QLabel *lblWWW = nullptr;
+    LinkLabel *lblWWW = nullptr;
     QPushButton *btnOk = nullptr;
 
     void lblEmailClick();

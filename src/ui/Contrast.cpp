@@ -57,3 +57,25 @@ QColor readableOn(const QColor &text, const QColor &background, double minimum)
     }
     return mixed(start, end, high);
 }
+
+QColor distinctFaceForCaption(const QColor &face, const QColor &other, double distinct)
+{
+    const auto captionReadable = [](const QColor &candidate) {
+        return std::max(contrastRatio(Qt::white, candidate), contrastRatio(Qt::black, candidate)) >=
+            SmallTextContrast;
+    };
+    if (const QColor enough = readableOn(face, other, distinct); captionReadable(enough))
+        return enough;
+    // At the far end the face is black or white, where any caption of the
+    // other is readable; halving finds a nearer face that still lets one be.
+    double low = distinct;
+    double high = 21.0;
+    for (int step = 0; step < 16; ++step) {
+        const double middle = (low + high) / 2;
+        if (captionReadable(readableOn(face, other, middle)))
+            high = middle;
+        else
+            low = middle;
+    }
+    return readableOn(face, other, high);
+}

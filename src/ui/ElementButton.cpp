@@ -46,11 +46,12 @@ void paintElementButton(QPainter &painter, const QRect &rect, const QString &cap
     painter.save();
     const QColor upFace = palette.color(QPalette::Button);
     // A dark theme's Mid is barely darker than its Button, so a pressed
-    // element could hardly be told from an unpressed one.
-    const QColor downFace = readableOn(palette.color(QPalette::Mid), upFace, DistinctContrast);
+    // element could hardly be told from an unpressed one; and a grey
+    // between them leaves its small caption barely readable.
+    const QColor downFace = distinctFaceForCaption(palette.color(QPalette::Mid), upFace);
     const QBrush face(down ? downFace : upFace);
     qDrawWinButton(&painter, rect, palette, down, &face);
-    painter.setPen(readableOn(palette.color(QPalette::ButtonText), face.color()));
+    painter.setPen(readableOn(palette.color(QPalette::ButtonText), face.color(), SmallTextContrast));
     painter.setClipRect(rect);
     painter.drawText(rect.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, caption);
     if (focusMark)

@@ -2,11 +2,13 @@
 // where its hints are read.
 
 #include "AboutU.h"
+#include "LinkLabel.h"
 #include "ModalWatcher.h"
 #include "OpenMainWindow.h"
 #include "StatusPanels.h"
 #include "WindowControls.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHelpEvent>
@@ -68,7 +70,7 @@ TEST_F(AboutBox, AddressesShowWholeInTheirLabelsInEachStandInForArial)
         if (!QFontDatabase::hasFamily(family))
             continue;
         ++tried;
-        for (QLabel *link : {box.lblEmail, box.lblWWW}) {
+        for (QLabel *link : std::initializer_list<QLabel *> {box.lblEmail, box.lblWWW}) {
             QFont font = link->font();
             font.setFamily(family);
             link->setFont(font);
@@ -126,6 +128,46 @@ TEST_F(AboutBox, HintsShowAsTipsInTheBoxAndStayOutOfTheMainStatusBar)
         EXPECT_TRUE(QToolTip::isVisible()) << hint.toStdString();
         EXPECT_EQ(QToolTip::text(), hint);
         QToolTip::hideText();
+    }
+}
+
+// The links are stops of the Tab key, opened by Enter and Space, and a
+// screen reader finds them as links whose press opens them as a click does.
+TEST_F(AboutBox, LinksAreReachedByTabAndOpenedByKeysAndByAScreenReader)
+{
+    TAboutBox box(documents, window.get());
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QApplication::setActiveWindow(&box);
+    ASSERT_TRUE(box.btnOk->hasFocus());
+    const struct
+    {
+        LinkLabel *link;
+        Qt::Key key;
+        QString opened;
+    } links[] = {
+        {box.lblEmail, Qt::Key_Return, QStringLiteral("mailto:info@example.org")},
+        {box.lblWWW, Qt::Key_Space, QStringLiteral("https://example.org")},
+    };
+    for (const auto &[link, key, opened] : links) {
+        for (int stop = 0; stop < 4 && QApplication::focusWidget() != link; ++stop)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), link) << opened.toStdString();
+        documents.opened.clear();
+        QTest::keyClick(link, key);
+        EXPECT_EQ(documents.opened, QStringList(opened));
+
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(link);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->role(), QAccessible::Link);
+        EXPECT_EQ(reader->text(QAccessible::Name), link->text());
+        QAccessibleActionInterface *actions = reader->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        documents.opened.clear();
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return documents.opened == QStringList(opened); }))
+            << opened.toStdString();
     }
 }
 

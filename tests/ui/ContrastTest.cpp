@@ -1,6 +1,8 @@
 #include "Contrast.h"
+#include "AboutU.h"
 #include "DocumentCatcher.h"
 #include "ElementButton.h"
+#include "LinkLabel.h"
 #include "ProgramState.h"
 #include "QuizU.h"
 #include "WindowControls.h"
@@ -10,7 +12,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -172,6 +176,87 @@ TEST_P(MainWindowContrast, PressedAndUnpressedElementsArePlainlyDistinct)
         << desktop;
     EXPECT_GE(textContrast(upFace, inside), ReadableContrast) << "unpressed" << desktop;
     EXPECT_GE(textContrast(downFace, inside), ReadableContrast) << "pressed" << desktop;
+}
+
+// The pressed and unpressed faces of the grid's buttons, and their small
+// captions by pixels, on the dark palettes of the common desktops and in
+// each stand-in for the design's font: smoothing dims a caption's edges, so
+// a colour that barely reaches the readable contrast shows below it.
+TEST(ElementButtonContrast, CaptionsAreReadableOnTheDarkPalettesOfCommonDesktops)
+{
+    const struct
+    {
+        const char *name;
+        QColor window, button, text;
+    } desktops[] = {
+        {"a dark theme of the toolkit", QColor(53, 53, 53), QColor(53, 53, 53), Qt::white},
+        {"a dark desktop of blue-grey", QColor(32, 35, 38), QColor(41, 44, 48), QColor(252, 252, 252)},
+        {"a dark desktop of warm grey", QColor(53, 53, 53), QColor(53, 53, 53), QColor(238, 238, 236)},
+    };
+    const QPalette saved = QApplication::palette();
+    int fonts = 0;
+    for (const QString &family : {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}) {
+        if (!QFontDatabase::hasFamily(family))
+            continue;
+        ++fonts;
+        for (const auto &desktop : desktops) {
+            QPalette dark(desktop.button, desktop.window);
+            dark.setColor(QPalette::WindowText, desktop.text);
+            dark.setColor(QPalette::ButtonText, desktop.text);
+            QApplication::setPalette(dark);
+            QWidget grid;
+            QFont font(family);
+            font.setPixelSize(11);
+            grid.setFont(font);
+            ElementButton up(26, &grid);
+            ElementButton down(8, &grid);
+            up.setText(QStringLiteral("Fe"));
+            down.setText(QStringLiteral("Og"));
+            down.move(up.width(), 0);
+            down.setChecked(true);
+            grid.resize(up.width() * 2, up.height());
+            grid.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+            const QRect inside = up.rect().adjusted(2, 2, -3, -3);
+            const QImage upFace = up.grab().toImage();
+            const QImage downFace = down.grab().toImage();
+            const std::string on = std::string(" on ") + desktop.name + " in " + family.toStdString();
+            EXPECT_GE(
+                contrastRatio(upFace.pixelColor(inside.topLeft()), downFace.pixelColor(inside.topLeft())),
+                DistinctContrast)
+                << on;
+            EXPECT_GE(textContrast(upFace, inside), ReadableContrast) << "unpressed" << on;
+            EXPECT_GE(textContrast(downFace, inside), ReadableContrast) << "pressed" << on;
+        }
+    }
+    QApplication::setPalette(saved);
+    EXPECT_GT(fonts, 0) << "no stand-in for Arial is installed";
+}
+
+// The about box's title, the makers' name and the links are readable on
+// the desktop's own window colour, by pixels.
+TEST_P(MainWindowContrast, AboutBoxTextIsReadable)
+{
+    TAboutBox box(m_documents, m_window.get());
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    const QImage face = box.grab().toImage();
+    const auto areaOf = [&](QWidget *widget, const QRect &part) {
+        return QRect(widget->mapTo(&box, part.topLeft()), part.size());
+    };
+    const struct
+    {
+        const char *name;
+        QRect area;
+    } texts[] = {
+        {"title", areaOf(box.lblProduct, box.lblProduct->rect().adjusted(0, 0, -1, -1))},
+        {"makers' name", areaOf(box.gpBox, QRect(0, 0, box.gpBox->width(), 12))},
+        {"mail link", areaOf(box.lblEmail, box.lblEmail->rect().adjusted(0, 0, -1, -1))},
+        {"web link", areaOf(box.lblWWW, box.lblWWW->rect().adjusted(0, 0, -1, -1))},
+    };
+    for (const auto &text : texts)
+        EXPECT_GE(textContrast(face, text.area), ReadableContrast)
+            << text.name << (GetParam() ? " on a dark desktop" : " on a light desktop");
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, MainWindowContrast, testing::Values(false, true),

@@ -6,6 +6,7 @@
 #include "AboutU.h"
 #include "DocumentCatcher.h"
 #include "HelpPages.h"
+#include "LinkLabel.h"
 #include "ModalWatcher.h"
 #include "ProgramState.h"
 #include "QuizU.h"

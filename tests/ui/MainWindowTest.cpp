@@ -3,6 +3,7 @@
 #include "AnswerHistoryFile.h"
 #include "DocumentCatcher.h"
 #include "HelpPages.h"
+#include "LinkLabel.h"
 #include "ModalWatcher.h"
 #include "OtherSpellings.h"
 #include "Preferences.h"
@@ -715,7 +716,7 @@ TEST_F(MainWindow, AboutBoxLinksGoThroughTheLauncherWithTheirTextAndAnyClickAnsw
     TAboutBox box(documents, window.get());
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    for (QLabel *link : {box.imgEmail, box.lblEmail, box.imgWWW, box.lblWWW})
+    for (QLabel *link : std::initializer_list<QLabel *> {box.imgEmail, box.lblEmail, box.imgWWW, box.lblWWW})
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(3, 3));
     ASSERT_EQ(documents.opened.size(), 4);
     EXPECT_EQ(documents.opened[0], documents.opened[1]) << "the envelope and the address do the same";
