@@ -60,7 +60,7 @@ ParsedLine parseLine(QByteArrayView text)
         const qsizetype close = content.indexOf(']');
         if (close < 0)
             return {};
-        return {ParsedLine::Kind::Header, content.sliced(1, close - 1), {}};
+        return {ParsedLine::Kind::Header, withoutBlanks(content.sliced(1, close - 1)), {}};
     }
     if (content.startsWith(';'))
         return {};
@@ -185,7 +185,7 @@ void IniDocument::indexKeys()
 QByteArrayView IniDocument::headerName(qsizetype header) const
 {
     const qsizetype open = m_bytes.indexOf('[', header);
-    return QByteArrayView(m_bytes).sliced(open + 1, m_bytes.indexOf(']', open) - open - 1);
+    return withoutBlanks(QByteArrayView(m_bytes).sliced(open + 1, m_bytes.indexOf(']', open) - open - 1));
 }
 
 QByteArrayView IniDocument::keyName(qsizetype line) const
@@ -318,6 +318,7 @@ void IniDocument::setValue(QByteArrayView section, QByteArrayView key, QByteArra
 
 std::optional<IniDocument::SectionPlace> IniDocument::findSection(QByteArrayView name) const
 {
+    name = withoutBlanks(name);
     if (const std::optional<qsizetype> header = fileSection(name)) {
         const auto addition = std::find_if(m_additions.begin(), m_additions.end(),
             [header](const Addition &added) { return added.section == *header; });

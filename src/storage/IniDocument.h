@@ -15,15 +15,18 @@
 // The form read:
 // - Lines end in CR LF or in LF alone; the last line may have no end.
 // - A line whose first non-blank character is '[' and that holds a ']' starts
-//   a section. Its name is everything between the '[' and the first ']',
-//   blanks included, so "[ 7 ]" is not the section "7". A '[' line without
-//   ']' is kept but starts nothing.
+//   a section. Its name is the text between the '[' and the first ']'
+//   without the blanks around it, so "[ 7 ]" is the section "7", as a hand
+//   edit may leave it; blanks inside the name are kept. The header line is
+//   written back as it was. A '[' line without ']' is kept but starts
+//   nothing.
 // - A line whose first non-blank character is ';' is a comment.
 // - Any other line with an '=' is a key: the name is the text before the
 //   first '=', the value the text after it, each without the blanks (spaces
 //   and tabs) around it. Quotes are part of the value.
 // - Keys before the first section belong to no section and are never found.
-// - Section and key names match without regard to ASCII letter case.
+// - Section and key names match without regard to ASCII letter case, and a
+//   section name asked for is taken without the blanks around it too.
 // - When a section name or a key name occurs more than once, the first one is
 //   the one read and written; later ones are kept as they are and never seen,
 //   also for a key that the first section of the name lacks.

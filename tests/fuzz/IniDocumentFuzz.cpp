@@ -64,14 +64,25 @@ QByteArray lowerAscii(QByteArrayView text)
     return lower;
 }
 
-bool sameName(const Name &a, const Name &b)
-{
-    return lowerAscii(a.first) == lowerAscii(b.first) && lowerAscii(a.second) == lowerAscii(b.second);
-}
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+QByteArrayView withoutBlanks(QByteArrayView text)
+{
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// Section names are compared without the blanks around them.
+bool sameName(const Name &a, const Name &b)
+{
+    return lowerAscii(withoutBlanks(a.first)) == lowerAscii(withoutBlanks(b.first)) &&
+        lowerAscii(a.second) == lowerAscii(b.second);
 }
 
 // A value the file holds as it is: the input's last line without its line
@@ -81,11 +92,7 @@ QByteArray storableValue(QByteArrayView input)
     QByteArray value = input.sliced(input.lastIndexOf('\n') + 1).toByteArray();
     value.replace('\r', QByteArray());
     value.truncate(IniDocument::MaxValueLength);
-    while (!value.isEmpty() && isBlank(value.back()))
-        value.chop(1);
-    while (!value.isEmpty() && isBlank(value.front()))
-        value.remove(0, 1);
-    return value;
+    return withoutBlanks(value).toByteArray();
 }
 
 } // namespace

@@ -409,6 +409,29 @@ TEST_F(SettingsOnDisk, FileMadeByCrudiniIsReadAndItsOtherLinesKept)
     EXPECT_EQ(reloaded, settings);
 }
 
+// A learner's hand edit in a text editor: blanks typed inside the brackets
+// of two headers, a setting changed. The options are read from those
+// sections and saved back into them, the headers as the learner left them.
+TEST_F(SettingsOnDisk, HandEditedHeadersWithBlanksKeepTheirSections)
+{
+    ASSERT_TRUE(m_dir.isValid());
+    QByteArray file = firstRunFile();
+    file.replace("[Options]\r\nTest Type=1", "[ Options ]\r\nTest Type=0");
+    file.replace("[Selected Elements]\r\n1=1", "[\tSelected Elements ]\r\n1=0");
+    writeTestFile(path(), file);
+    Settings settings;
+    ElementTable table;
+    LoadSettings(path(), settings, table, noFiles);
+    EXPECT_EQ(settings.testType, 0);
+    EXPECT_FALSE(table[1].Selected);
+
+    settings.flashInterval = 450;
+    SaveSettings(path(), settings, table);
+    QByteArray expected = file;
+    expected.replace("Flash Interval=300", "Flash Interval=450");
+    EXPECT_EQ(readTestFile(path()), expected);
+}
+
 TEST_F(SettingsOnDisk, MissingFileLoadsDefaults)
 {
     Settings settings;
