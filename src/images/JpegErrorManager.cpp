@@ -43,15 +43,17 @@ void emitMessage(j_common_ptr info, int level)
 {
     if (level >= 0)
         return; // trace messages
-    if (std::ranges::find(DamageWarnings, info->err->msg_code) != DamageWarnings.end())
+    if (managerOf(info).warnings == JpegErrorManager::Warnings::AboutDamageAreErrors &&
+        std::ranges::find(DamageWarnings, info->err->msg_code) != DamageWarnings.end())
         errorExit(info);
     ++info->err->num_warnings;
 }
 
 } // namespace
 
-jpeg_error_mgr *JpegErrorManager::attach()
+jpeg_error_mgr *JpegErrorManager::attach(Warnings handling)
 {
+    warnings = handling;
     jpeg_std_error(&base);
     base.error_exit = errorExit;
     base.output_message = outputMessage;

@@ -19,9 +19,16 @@
 // The object must outlive every libjpeg call on 'info'.
 struct JpegErrorManager
 {
+    enum class Warnings {
+        AboutDamageAreErrors,
+        // For a second reading of data a first one found no damage in.
+        Ignored,
+    };
+
     jpeg_error_mgr base; // first, so that libjpeg's pointer is also ours
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX] = {};
+    Warnings warnings = Warnings::AboutDamageAreErrors;
 
-    jpeg_error_mgr *attach();
+    jpeg_error_mgr *attach(Warnings handling = Warnings::AboutDamageAreErrors);
 };

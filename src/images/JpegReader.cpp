@@ -2,6 +2,7 @@
 
 #include "ExifOrientation.h"
 #include "JpegColorSpaces.h"
+#include "JpegDataEnds.h"
 #include "JpegErrorManager.h"
 #include "PictureLimits.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -54,20 +56,33 @@ constexpr std::array<Turn, 8> Turns {{
 
 // Everything the decoder changes lives here, outside the function that calls
 // setjmp(), so that nothing is left indeterminate after libjpeg jumps back.
-struct Session
+struct Decompressor
 {
     jpeg_decompress_struct info {};
     JpegErrorManager errors;
+    JpegDataEnds dataEnds;
     bool created = false;
-    QImage image;
-    // The rows of a picture laid in as columns pass through here.
-    QImage strip;
 
-    ~Session()
+    ~Decompressor()
     {
         if (created)
             jpeg_destroy_decompress(&info);
     }
+};
+
+struct Session : Decompressor
+{
+    QImage image;
+    // The rows of a picture laid in as columns pass through here.
+    QImage strip;
+};
+
+// The second reading, of the file with zeros before the markers its scans
+// ran into: only where the data ends matters, so the rows are made at an
+// eighth of their size, one at a time, and dropped.
+struct DataEndCheck : Decompressor
+{
+    std::vector<JSAMPLE> row;
 };
 
 QString checkSize(const jpeg_decompress_struct &info, qint64 dataBytes)
@@ -136,28 +151,45 @@ void layRowsAsColumns(const JSAMPROW *rows, int count, JDIMENSION first, QImage 
     }
 }
 
+long workingMemoryLimit(const Session &session)
+{
+    return std::max<long>(
+        1, long(PictureLimits::MaxPixelBytes - session.image.sizeInBytes() - session.strip.sizeInBytes()));
+}
+
+QString errorOf(const Decompressor &decompressor)
+{
+    const jpeg_decompress_struct &info = decompressor.info;
+    if (decompressor.errors.base.msg_code == JERR_NO_BACKING_STORE)
+        return QStringLiteral("The JPEG picture of %1 x %2 pixels is stored in several scans, and "
+                              "decoding it would take more than the %3 MB a picture may take.")
+            .arg(info.image_width)
+            .arg(info.image_height)
+            .arg(PictureLimits::MaxPixelBytes / (1024 * 1024));
+    return QStringLiteral("The JPEG picture is damaged: %1")
+        .arg(QString::fromLocal8Bit(decompressor.errors.message));
+}
+
+void start(QByteArrayView data, Decompressor &decompressor)
+{
+    jpeg_create_decompress(&decompressor.info);
+    decompressor.created = true;
+    jpeg_mem_src(&decompressor.info, reinterpret_cast<const unsigned char *>(data.data()),
+        static_cast<unsigned long>(data.size()));
+}
+
 // Returns the error, or an empty text when session.image holds the picture.
 QString decode(QByteArrayView data, Session &session)
 {
     jpeg_decompress_struct &info = session.info;
     info.err = session.errors.attach();
-    if (setjmp(session.errors.jump)) {
-        if (session.errors.base.msg_code == JERR_NO_BACKING_STORE)
-            return QStringLiteral("The JPEG picture of %1 x %2 pixels is stored in several scans, and "
-                                  "decoding it would take more than the %3 MB a picture may take.")
-                .arg(info.image_width)
-                .arg(info.image_height)
-                .arg(PictureLimits::MaxPixelBytes / (1024 * 1024));
-        return QStringLiteral("The JPEG picture is damaged: %1")
-            .arg(QString::fromLocal8Bit(session.errors.message));
-    }
+    if (setjmp(session.errors.jump))
+        return errorOf(session);
 
-    jpeg_create_decompress(&info);
-    session.created = true;
-    jpeg_mem_src(
-        &info, reinterpret_cast<const unsigned char *>(data.data()), static_cast<unsigned long>(data.size()));
+    start(data, session);
     jpeg_save_markers(&info, ExifSegment, MaxSegmentBytes);
     jpeg_read_header(&info, TRUE);
+    session.dataEnds.attach(info, data);
 
     bool cmyk = false;
     switch (info.jpeg_color_space) {
@@ -192,8 +224,7 @@ QString decode(QByteArrayView data, Session &session)
     // picture and the strip. libjpeg has nowhere else to keep them, so
     // arrays that do not fit end the decoding (JERR_NO_BACKING_STORE) before
     // they are made. Zero would mean no limit.
-    info.mem->max_memory_to_use = std::max<long>(
-        1, long(PictureLimits::MaxPixelBytes - session.image.sizeInBytes() - session.strip.sizeInBytes()));
+    info.mem->max_memory_to_use = workingMemoryLimit(session);
     jpeg_start_decompress(&info);
     if (info.output_width != info.image_width || info.output_height != info.image_height)
         return QStringLiteral("The JPEG picture is damaged: its decoded size differs from its header.");
@@ -217,8 +248,38 @@ QString decode(QByteArrayView data, Session &session)
             layRowsAsColumns(rows, read, first, session.image);
     }
     session.image.mirror(turn.mirrorLeftToRight, turn.mirrorTopToBottom);
-    // Anything after the last scan line, the end marker included, adds
-    // nothing to the picture, so it is not read.
+    session.dataEnds.look();
+    // Damage may show only after the last row: bytes left before the end
+    // marker, or a marker that has no place there.
+    jpeg_finish_decompress(&info);
+    return {};
+}
+
+// Returns the error, or an empty text when the data of every scan of 'file'
+// (JpegDataEnds::withReserve) ended within the zeros before its marker.
+QString checkDataEnds(QByteArrayView file, long maxMemory, DataEndCheck &check)
+{
+    jpeg_decompress_struct &info = check.info;
+    // The zeros a scan does not take are bytes before the next marker, which
+    // libjpeg warns of; the first reading saw every other warning there is.
+    info.err = check.errors.attach(JpegErrorManager::Warnings::Ignored);
+    if (setjmp(check.errors.jump))
+        return errorOf(check);
+
+    start(file, check);
+    jpeg_read_header(&info, TRUE);
+    check.dataEnds.attach(info, file);
+    info.scale_num = 1;
+    info.scale_denom = 8;
+    info.mem->max_memory_to_use = maxMemory;
+    jpeg_start_decompress(&info);
+    check.row.resize(std::size_t(info.output_width) * std::size_t(info.output_components));
+    JSAMPROW row = check.row.data();
+    while (info.output_scanline < info.output_height)
+        jpeg_read_scanlines(&info, &row, 1);
+    check.dataEnds.look();
+    if (check.dataEnds.metAMarker())
+        return QStringLiteral("The JPEG picture is damaged: its data ends before the picture does.");
     return {};
 }
 
@@ -227,7 +288,11 @@ QString decode(QByteArrayView data, Session &session)
 PictureResult readJpeg(QByteArrayView data)
 {
     Session session;
-    const QString error = decode(data, session);
+    QString error = decode(data, session);
+    if (error.isEmpty() && session.dataEnds.metAMarker()) {
+        DataEndCheck check;
+        error = checkDataEnds(session.dataEnds.withReserve(), workingMemoryLimit(session), check);
+    }
     if (!error.isEmpty())
         return PictureResult::fromError(error);
     return PictureResult::fromImage(std::move(session.image));

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <random>
 #include <string>
 #include <tuple>
 
@@ -300,6 +303,14 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedJpeg,
                 return file.insert(scanStarts(file).at(3), QByteArray("\x12\x34\x56"));
             },
             "3 extraneous bytes before marker 0xda"},
+        // Met only after the last row is made, when the picture looks whole;
+        // the decoder has read the first few ahead.
+        DamageCase {"BytesBeforeTheEndMarker",
+            [] {
+                QByteArray file = testFile("baseline.jpg");
+                return file.insert(file.size() - EndMarker.size(), QByteArray("0123456789abcdef"));
+            },
+            "extraneous bytes before marker 0xd9"},
         DamageCase {"RestartMarkersOutOfOrder",
             [] {
                 QByteArray file = testFile("restart.jpg");
@@ -309,6 +320,68 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedJpeg,
             },
             "found marker 0xd5 instead of RST1"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A file, and where in the stretch between its first scan's start and its
+// end marker it is cut or damaged, in tenths.
+using ArithmeticDamageCase = std::tuple<const char *, int>;
+
+class DamagedArithmeticJpeg : public testing::TestWithParam<ArithmeticDamageCase>
+{
+protected:
+    static QByteArray file() { return testFile(std::get<0>(GetParam())); }
+    static int tenths() { return std::get<1>(GetParam()); }
+
+    static qsizetype offset(const QByteArray &file)
+    {
+        const qsizetype begin = scanStarts(file).first();
+        return begin + (file.size() - EndMarker.size() - begin) * tenths() / 10;
+    }
+
+    static void expectRefused(const QByteArray &damaged)
+    {
+        const PictureResult result = readJpeg(damaged);
+        EXPECT_FALSE(result.isOk());
+        EXPECT_TRUE(result.error().startsWith(QStringLiteral("The JPEG picture is damaged: ")))
+            << result.error().toStdString();
+    }
+};
+
+// libjpeg makes up the missing rows from zeros without a warning, as it
+// must for a file that stops short on purpose: flat, smeared or striped.
+TEST_P(DamagedArithmeticJpeg, CutAndClosedWithAnEndMarkerIsRefused)
+{
+    const QByteArray whole = file();
+    QByteArray cut = whole.first(offset(whole));
+    while (cut.endsWith('\xFF')) // which would make a marker of the one added
+        cut.chop(1);
+    expectRefused(cut + EndMarker);
+}
+
+// Decoded as garbage, the rows after them made up from zeros once the data
+// runs out, without a warning: the lower part of the picture flat.
+TEST_P(DamagedArithmeticJpeg, TwoHundredCorruptBytesAreRefused)
+{
+    QByteArray damaged = file();
+    const qsizetype at = std::min(offset(damaged), damaged.size() - EndMarker.size() - 200);
+    std::mt19937 random {unsigned(tenths())};
+    for (qsizetype i = 0; i < 200; ++i)
+        damaged[at + i] = char(random());
+    expectRefused(damaged);
+}
+
+// Drawings with wide margins, whose data stops short on purpose, and a
+// photograph-like picture, also with a restart marker on every row. (A
+// progressive file cut before its last scan is ProgressiveClosedBeforeItsLastScan.)
+INSTANTIATE_TEST_SUITE_P(Files, DamagedArithmeticJpeg,
+    testing::Combine(testing::Values("arith-margin.jpg", "arith-margin-gray.jpg", "arith-plasma.jpg",
+                         "arith-plasma-restart.jpg"),
+        testing::Range(1, 10)),
+    [](const auto &info) {
+        std::string name = std::get<0>(info.param);
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(uchar(c)); }, '_');
+        return name + "_" + std::to_string(std::get<1>(info.param));
+    });
 
 // Arithmetic coding has no floor of bits a block: this real file codes its
 // 128 x 96 pixels in 279 bytes. Claiming 8191 x 8191 in them is a lie all

@@ -16,6 +16,8 @@ struct OutsideCase
     // ImageMagick reads a 1-bit alpha as half opacity, so for those files
     // only whether a pixel is see-through is compared.
     bool alphaIsOnOff = false;
+    // Another file's reference, where the file codes the same pixels.
+    const char *reference = nullptr;
     friend void PrintTo(const OutsideCase &c, std::ostream *os) { *os << c.file; }
 };
 
@@ -63,7 +65,9 @@ TEST_P(OutsideFile, ReadsAsTheProgramThatMadeItDoes)
     const QString name = QString::fromLatin1(GetParam().file);
     const PictureResult result = m_registry.readFile(filePath(name));
     ASSERT_TRUE(result.isOk()) << result.error().toStdString();
-    const QString reference = filePath(name.left(name.lastIndexOf(u'.')) + QStringLiteral(".ref.png"));
+    const QString reference = GetParam().reference
+        ? filePath(QString::fromLatin1(GetParam().reference))
+        : filePath(name.left(name.lastIndexOf(u'.')) + QStringLiteral(".ref.png"));
     const QImage expected(reference);
     ASSERT_FALSE(expected.isNull()) << reference.toStdString();
     EXPECT_TRUE(samePixels(result.image(), expected, GetParam().alphaIsOnOff));
@@ -102,6 +106,18 @@ INSTANTIATE_TEST_SUITE_P(TurnedPhotographs, OutsideFile,
     testing::Values(OutsideCase {"exif-1.jpg"}, OutsideCase {"exif-2.jpg"}, OutsideCase {"exif-3.jpg"},
         OutsideCase {"exif-4.jpg"}, OutsideCase {"exif-5.jpg"}, OutsideCase {"exif-6.jpg"},
         OutsideCase {"exif-7.jpg"}, OutsideCase {"exif-8.jpg"}, OutsideCase {"exif-6-ii.jpg"}),
+    caseName);
+
+// Arithmetic-coded files whose data stops short of their last rows, as a
+// coder may leave them (a white margin, a flat colour: see JpegDataEnds.h),
+// and photograph-like ones of every kind of scan, against djpeg's picture of
+// each: shown whole, to the pixel.
+INSTANTIATE_TEST_SUITE_P(ArithmeticCoded, OutsideFile,
+    testing::Values(OutsideCase {"arith-margin.jpg"}, OutsideCase {"arith-margin-gray.jpg"},
+        OutsideCase {"arith-flat.jpg"}, OutsideCase {"arith-grey-progressive.jpg"},
+        OutsideCase {"arith-plasma.jpg"},
+        OutsideCase {"arith-plasma-progressive.jpg", false, "arith-plasma.ref.png"},
+        OutsideCase {"arith-plasma-restart.jpg", false, "arith-plasma.ref.png"}),
     caseName);
 
 } // namespace
