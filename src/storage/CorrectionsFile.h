@@ -8,7 +8,8 @@ class IniDocument;
 inline constexpr char CorrectionsFileName[] = "correct.dat";
 
 // Replaces names and symbols with those of the sections "1" to "118" (exactly
-// so: "07", "+7" or "[ 7 ]" name no element), keys "Name" and "Symbol". A key
+// so, blanks inside the brackets aside: "[ 7 ]" is element 7, "07" and "+7"
+// name no element), keys "Name" and "Symbol". A key
 // that is missing leaves its field; an empty value empties it. Values are cut
 // to the field's capacity and kept as the file's bytes, which are
 // Windows-1252: the table holds single-byte text and the window decodes it
