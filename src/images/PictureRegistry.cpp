@@ -1,11 +1,15 @@
 #include "PictureRegistry.h"
 
+#include "FileError.h"
 #include "PictureLimits.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <array>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -82,13 +86,16 @@ PictureResult PictureRegistry::readFile(const QString &fileName) const
     const QString extension = info.suffix();
     if (!find(extension))
         return PictureResult::fromError(unknownExtension(extension));
-    if (!info.exists())
+    // A FIFO or a device chosen as the wallpaper would wait or read for good.
+    OpenedFile opened = openRegularFile(fileName, O_RDONLY);
+    if (isMissing(opened))
         return PictureResult::fromError(
             QStringLiteral("The picture file \"%1\" does not exist.").arg(fileName));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return PictureResult::fromError(
-            QStringLiteral("The picture file \"%1\" cannot be opened: %2").arg(fileName, file.errorString()));
+    if (!opened.isOpen())
+        return PictureResult::fromError(FileError::unableToRead(fileName, opened.cause()).message());
+    QFile file;
+    if (!adoptOpenedFile(file, std::move(opened), QIODevice::ReadOnly))
+        return PictureResult::fromError(FileError::unableToRead(fileName).message());
     return read(extension, file);
 }
 

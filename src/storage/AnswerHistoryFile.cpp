@@ -3,12 +3,15 @@
 #include "ElementTable.h"
 #include "FileError.h"
 #include "RecordFile.h"
+#include "ReplacementFile.h"
+#include "StaleReplacements.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -74,10 +77,7 @@ std::optional<AnswerRecord> decodeAnswerRecord(const char *bytes)
 
 qint64 readAnswerRecords(QIODevice &device, const AnswerRecordSink &take, qint64 mostRecords)
 {
-    // The newest records are the last whole ones; a partial record at the end
-    // does not shift them.
-    const qint64 older = wholeRecordsAhead(device, AnswerRecordSize) - mostRecords;
-    if (older > 0 && !device.seek(device.pos() + older * AnswerRecordSize))
+    if (!skipToNewestRecords(device, AnswerRecordSize, mostRecords))
         return 0;
     qint64 damaged = 0;
     readRecordBlocks(device, AnswerRecordSize, [&](const char *records, qint64 count) {
@@ -131,35 +131,67 @@ QString damagedAnswerHistoryMessage(const QString &path, qint64 damaged)
 
 namespace {
 
-// The newest `kept` of the file's `whole` records, then the new record, as
-// the file's whole new content, which replaces the file when committed.
-bool replaceWithNewest(
-    QFile &file, qint64 whole, qint64 kept, const EncodedAnswerRecord &record, QSaveFile &replacement)
+// Leaves the good records of bytes, in their order, at its start; returns
+// how many there are.
+qsizetype keepGoodRecords(QByteArray &bytes)
+{
+    char *records = bytes.data();
+    qsizetype good = 0;
+    for (qsizetype at = 0; at + AnswerRecordSize <= bytes.size(); at += AnswerRecordSize) {
+        if (!decodeAnswerRecord(records + at))
+            continue;
+        if (at != good * AnswerRecordSize)
+            std::memmove(records + good * AnswerRecordSize, records + at, AnswerRecordSize);
+        ++good;
+    }
+    return good;
+}
+
+// The good records among the newest `kept` of the file's `whole`, then the
+// new record, as the file's whole new content, which replaces the file. 0,
+// or why it failed.
+int replaceWithNewest(
+    QFile &file, qint64 whole, qint64 kept, const EncodedAnswerRecord &record, ReplacementFile &replacement)
 {
     const qint64 keptBytes = kept * AnswerRecordSize;
     if (!file.seek((whole - kept) * AnswerRecordSize))
-        return false;
-    const QByteArray newest = file.read(keptBytes);
-    // The explicit flush matters: commit() does not notice a buffered tail
-    // that failed to reach the disk, and would put a cut file in place.
-    return newest.size() == keptBytes && replacement.write(newest) == keptBytes &&
-        replacement.write(record.data(), AnswerRecordSize) == AnswerRecordSize && replacement.flush() &&
-        replacement.commit();
+        return EIO;
+    QByteArray newest = file.read(keptBytes);
+    if (newest.size() != keptBytes)
+        return EIO;
+    // The damaged ones, left out by every reading, would have the learner
+    // told of them at every start for half a million answers more.
+    newest.truncate(keepGoodRecords(newest) * AnswerRecordSize);
+    newest.append(record.data(), AnswerRecordSize);
+    const int cause = replacement.write(newest);
+    return cause != 0 ? cause : replacement.commit();
 }
 
 } // namespace
 
-void appendAnswerToFile(
-    const QString &path, const AnswerRecord &record, qint64 mostRecords, qint64 keptRecords)
+HistoryCut appendAnswerToFile(const QString &path, const AnswerRecord &record, const AnswerAppending &how)
 {
     const EncodedAnswerRecord bytes = encodeAnswerRecord(record);
+    HistoryCut cut = HistoryCut::NotDue;
     appendUnderLock(path, [&](QFile &file) {
+        // Under the lock, no other copy of the program is cutting the file.
+        if (how.removeLeftovers)
+            removeStaleReplacements(path);
         const qint64 whole = file.size() / AnswerRecordSize;
-        // A folder that refuses the temporary file keeps the whole history
-        // rather than have it cut in place, where a crash would lose it.
-        QSaveFile replacement(path);
-        if (whole >= mostRecords && replacement.open(QIODevice::WriteOnly))
-            return replaceWithNewest(file, whole, keptRecords, bytes, replacement);
+        if (whole >= how.mostRecords && how.mayCut) {
+            // A folder that refuses the temporary file keeps the whole
+            // history rather than have it cut in place, where a crash would
+            // lose it.
+            ReplacementFile replacement(path);
+            if (replacement.open() == 0 &&
+                replaceWithNewest(file, whole, how.keptRecords, bytes, replacement) == 0) {
+                cut = HistoryCut::Done;
+                return true;
+            }
+            // A disk too full for the cut may still take one more answer.
+            cut = HistoryCut::Failed;
+        }
         return writeAfterLastWholeRecord(file, bytes.data(), AnswerRecordSize);
     });
+    return cut;
 }

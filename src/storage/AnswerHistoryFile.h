@@ -32,7 +32,8 @@ using EncodedAnswerRecord = std::array<char, AnswerRecordSize>;
 // its newest AnswerHistoryKeptRecords, so it never holds more than the most
 // (20 MB) and the cut, a rewrite of 10 MB, comes once in half a million
 // answers. The cut replaces the file whole through a temporary file, so a
-// crash leaves the old file or the new one. A program folder that refuses the
+// crash leaves the old file or the new one, and keeps only the good records,
+// leaving the damaged ones behind. A program folder that refuses the
 // temporary file keeps its whole history: the file is then only appended to.
 inline constexpr qint64 AnswerHistoryMostRecords = 1'000'000;
 inline constexpr qint64 AnswerHistoryKeptRecords = 500'000;
@@ -82,11 +83,33 @@ AnswerHistory readAnswerHistoryFile(const QString &path, qint64 mostRecords = An
 // records; the good ones are still used.
 QString damagedAnswerHistoryMessage(const QString &path, qint64 damaged);
 
+// How an append treats a full history.
+struct AnswerAppending
+{
+    qint64 mostRecords = AnswerHistoryMostRecords;
+    qint64 keptRecords = AnswerHistoryKeptRecords; // fewer than mostRecords
+    // False: a full file is appended to without being cut, as for a while
+    // after a cut failed.
+    bool mayCut = true;
+    // The stale temporary files of earlier cuts, which a crash left beside
+    // the file, are removed first (removeStaleReplacements).
+    bool removeLeftovers = false;
+};
+
+// What became of cutting the history at an append.
+enum class HistoryCut {
+    NotDue, // the file was not full, or the cut was not allowed
+    Done,
+    Failed, // the file was appended to instead
+};
+
 // appendAnswerRecord on the file at path, which is created when missing,
 // holding an exclusive lock on the file so that appends of two processes at
 // the same moment both land. A file of mostRecords whole records or more is
-// first cut down to its newest keptRecords (fewer than mostRecords), as
-// described above. Throws FileError::unableToWrite when it fails; the records
-// already there stay whole.
-void appendAnswerToFile(const QString &path, const AnswerRecord &record,
-    qint64 mostRecords = AnswerHistoryMostRecords, qint64 keptRecords = AnswerHistoryKeptRecords);
+// first cut down to the good records among its newest keptRecords, as
+// described above; a cut that fails (a disk too full for the temporary file)
+// leaves the file as it was, and the answer is appended to it instead. Throws
+// FileError::unableToWrite, with the reason, when the answer cannot be
+// written; the records already there stay whole.
+HistoryCut appendAnswerToFile(
+    const QString &path, const AnswerRecord &record, const AnswerAppending &how = {});

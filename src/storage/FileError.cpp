@@ -3,23 +3,90 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
+namespace {
+
+struct Reason
+{
+    int cause;
+    const char *words;
+};
+
+// What the learner can do something about: make the folder, free space, ask
+// for permission, put the file back.
+constexpr Reason writeReasons[] = {
+    {ENOENT, "the folder does not exist"},
+    {ENOTDIR, "a part of the path is not a folder"},
+    {EACCES, "the folder or the file may not be written (no permission)"},
+    {EPERM, "the folder or the file may not be written (no permission)"},
+    {EROFS, "the folder may not be written (the disk is read-only)"},
+    {ENOSPC, "the disk is full"},
+    {EDQUOT, "the disk is full (the learner's disk quota is used up)"},
+    {EFBIG, "the file is larger than the system allows"},
+    {EISDIR, "it is a folder"},
+    {NotARegularFile, "it is not a regular file"},
+    {ENAMETOOLONG, "the name is too long"},
+    {EIO, "the disk reported an error"},
+};
+
+constexpr Reason readReasons[] = {
+    {EACCES, "no permission to read it"},
+    {EPERM, "no permission to read it"},
+    {EISDIR, "it is a folder"},
+    {NotARegularFile, "it is not a regular file"},
+    {ENAMETOOLONG, "the name is too long"},
+    {EIO, "the disk reported an error"},
+};
+
+template<std::size_t N> QString reasonFor(const Reason (&reasons)[N], int cause)
+{
+    for (const Reason &reason : reasons) {
+        if (reason.cause == cause)
+            return QString::fromLatin1(reason.words);
+    }
+    return {};
+}
+
+QString withReason(const QString &message, const QString &reason)
+{
+    return reason.isEmpty() ? message : message + QStringLiteral(": ") + reason;
+}
+
+} // namespace
+
 QString fullNativeName(const QString &path)
 {
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-FileError::FileError(const QString &message)
-    : std::runtime_error(message.toStdString())
-{ }
-
-FileError FileError::unableToWrite(const QString &path)
+QString writeFailureReason(int cause)
 {
-    return FileError(QStringLiteral("Unable to write to %1").arg(fullNativeName(path)));
+    return reasonFor(writeReasons, cause);
 }
 
-FileError FileError::unableToRead(const QString &path)
+QString readFailureReason(int cause)
 {
-    return FileError(QStringLiteral("Unable to read %1").arg(fullNativeName(path)));
+    return reasonFor(readReasons, cause);
+}
+
+FileError::FileError(const QString &message, int cause)
+    : std::runtime_error(message.toStdString())
+    , m_cause(cause)
+{ }
+
+FileError FileError::unableToWrite(const QString &path, int cause)
+{
+    return FileError(withReason(QStringLiteral("Unable to write to %1").arg(fullNativeName(path)),
+                         writeFailureReason(cause)),
+        cause);
+}
+
+FileError FileError::unableToRead(const QString &path, int cause)
+{
+    return FileError(
+        withReason(QStringLiteral("Unable to read %1").arg(fullNativeName(path)), readFailureReason(cause)),
+        cause);
 }
 
 FileError FileError::tooLarge(const QString &path, qint64 maxBytes)

@@ -1,13 +1,16 @@
 #include "RecordFile.h"
 
 #include "FileError.h"
+#include "RegularFile.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -20,14 +23,13 @@ constexpr qint64 bytesPerBlock = 640 * 1024;
 // Whether the open file is still the one its name leads to: a process that
 // replaced the file by a rename while this one waited for the lock leaves
 // the lock on a file nobody reads any more.
-bool stillNamed(const QFile &file)
+bool stillNamed(int descriptor, const QString &path)
 {
     using Status = struct stat;
     Status held {};
     Status named {};
-    return fstat(file.handle(), &held) == 0 &&
-        stat(QFile::encodeName(file.fileName()).constData(), &named) == 0 && held.st_dev == named.st_dev &&
-        held.st_ino == named.st_ino;
+    return fstat(descriptor, &held) == 0 && stat(QFile::encodeName(path).constData(), &named) == 0 &&
+        held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 // Each replacement of the file sends a waiting process round once more; past
@@ -59,6 +61,14 @@ qint64 wholeRecordsAhead(const QIODevice &device, qint64 recordSize)
     return device.isSequential() ? 0 : std::max<qint64>(0, device.size() - device.pos()) / recordSize;
 }
 
+bool skipToNewestRecords(QIODevice &device, qint64 recordSize, qint64 mostRecords)
+{
+    // The newest records are the last whole ones; a partial record at the end
+    // does not shift them.
+    const qint64 older = wholeRecordsAhead(device, recordSize) - mostRecords;
+    return older <= 0 || device.seek(device.pos() + older * recordSize);
+}
+
 bool writeAfterLastWholeRecord(QIODevice &device, const char *record, qint64 recordSize)
 {
     const qint64 end = device.size() / recordSize * recordSize;
@@ -67,12 +77,14 @@ bool writeAfterLastWholeRecord(QIODevice &device, const char *record, qint64 rec
 
 void readRecordFile(const QString &path, const std::function<void(QFile &)> &read)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!file.exists())
-            return;
+    OpenedFile opened = openRegularFile(path, O_RDONLY);
+    if (isMissing(opened))
+        return;
+    if (!opened.isOpen())
+        throw FileError::unableToRead(path, opened.cause());
+    QFile file;
+    if (!adoptOpenedFile(file, std::move(opened), QIODevice::ReadOnly))
         throw FileError::unableToRead(path);
-    }
     read(file);
     if (file.error() != QFileDevice::NoError)
         throw FileError::unableToRead(path);
@@ -80,25 +92,34 @@ void readRecordFile(const QString &path, const std::function<void(QFile &)> &rea
 
 void appendUnderLock(const QString &path, const std::function<bool(QFile &)> &write)
 {
-    // Unbuffered, so a record reaches the file in the one write call instead
-    // of being split by a buffer.
-    QFile file(path);
+    OpenedFile opened;
     for (int round = 0;; ++round) {
-        if (round == mostRounds || !file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        if (round == mostRounds)
             throw FileError::unableToWrite(path);
+        opened = openRegularFile(path, O_RDWR | O_CREAT);
+        if (!opened.isOpen())
+            throw FileError::unableToWrite(path, opened.cause());
         // Another copy of the program appending at the same moment would find
         // the same end, and one record would overwrite the other. The lock
         // lasts until the file is closed.
-        flock(file.handle(), LOCK_EX);
-        if (stillNamed(file))
+        flock(opened.descriptor(), LOCK_EX);
+        if (stillNamed(opened.descriptor(), path))
             break;
-        file.close();
     }
+    // Unbuffered, so a record reaches the file in the one write call instead
+    // of being split by a buffer.
+    QFile file;
+    if (!adoptOpenedFile(file, std::move(opened), QIODevice::ReadWrite | QIODevice::Unbuffered))
+        throw FileError::unableToWrite(path);
     const qint64 oldSize = file.size();
+    errno = 0;
     if (!write(file)) {
+        // The system's word on the write that failed, before anything else
+        // can change it.
+        const int cause = errno;
         // A torn record would be overwritten by the next append anyway, but a
         // failure should not make the file grow.
         file.resize(oldSize);
-        throw FileError::unableToWrite(path);
+        throw FileError::unableToWrite(path, cause);
     }
 }

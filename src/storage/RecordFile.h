@@ -25,6 +25,12 @@ void readRecordBlocks(QIODevice &device, qint64 recordSize, const RecordBlockSin
 // for a sequential device, whose end is not known.
 qint64 wholeRecordsAhead(const QIODevice &device, qint64 recordSize);
 
+// Moves the device's position past all but the newest mostRecords whole
+// records ahead of it, so that the older ones are not even read; a sequential
+// device, whose end is not known, stays where it is. False when the device
+// cannot seek.
+bool skipToNewestRecords(QIODevice &device, qint64 recordSize, qint64 mostRecords);
+
 // Writes the record after the last whole record of a device open for reading
 // and writing, in one write call, so a partial record left at the end by an
 // earlier failure is overwritten. False when the device fails.
@@ -32,7 +38,8 @@ bool writeAfterLastWholeRecord(QIODevice &device, const char *record, qint64 rec
 
 // Calls read with the file at path open for reading, unless there is no such
 // file. Throws FileError::unableToRead when the file exists but cannot be
-// opened, or when reading it met an error; what read took before stays taken.
+// opened or is not a regular file (openRegularFile), or when reading it met an
+// error; what read took before stays taken.
 void readRecordFile(const QString &path, const std::function<void(QFile &)> &read);
 
 // Opens the file at path for reading and writing, unbuffered and created when
@@ -41,6 +48,7 @@ void readRecordFile(const QString &path, const std::function<void(QFile &)> &rea
 // handed over is the one at path once the lock is held, even when another
 // process replaced it while this one waited; where the file system has no
 // locks, write goes ahead unguarded. Throws FileError::unableToWrite when the
-// file cannot be opened, or when write returns false, after cutting the file
-// back to the size it had.
+// file cannot be opened or is not a regular file (openRegularFile), or when
+// write returns false, after cutting the file back to the size it had; errno,
+// as write leaves it, tells the reason.
 void appendUnderLock(const QString &path, const std::function<bool(QFile &)> &write);

@@ -3,6 +3,7 @@
 #include "RecordFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -56,19 +57,23 @@ ResultRecord decodeResultRecord(const char *bytes)
     return record;
 }
 
-void readResultRecords(QIODevice &device, const ResultRecordSink &take)
+void readResultRecords(QIODevice &device, const ResultRecordSink &take, qint64 mostRecords)
 {
+    if (!skipToNewestRecords(device, ResultRecordSize, mostRecords))
+        return;
     readRecordBlocks(device, ResultRecordSize, [&take](const char *records, qint64 count) {
         for (qint64 i = 0; i < count; ++i)
             take(decodeResultRecord(records + i * ResultRecordSize));
     });
 }
 
-std::vector<ResultRecord> readResultRecords(QIODevice &device)
+std::vector<ResultRecord> readResultRecords(QIODevice &device, qint64 mostRecords)
 {
     std::vector<ResultRecord> records;
-    records.reserve(static_cast<std::size_t>(wholeRecordsAhead(device, ResultRecordSize)));
-    readResultRecords(device, [&records](const ResultRecord &record) { records.push_back(record); });
+    records.reserve(
+        static_cast<std::size_t>(std::min(wholeRecordsAhead(device, ResultRecordSize), mostRecords)));
+    readResultRecords(
+        device, [&records](const ResultRecord &record) { records.push_back(record); }, mostRecords);
     return records;
 }
 
@@ -77,16 +82,21 @@ bool appendResultRecord(QIODevice &device, const ResultRecord &record)
     return writeAfterLastWholeRecord(device, encodeResultRecord(record).data(), ResultRecordSize);
 }
 
-void readResultsFile(const QString &path, const ResultRecordSink &take)
+void readResultsFile(const QString &path, const ResultRecordSink &take, qint64 mostRecords)
 {
-    readRecordFile(path, [&take](QFile &file) { readResultRecords(file, take); });
+    readRecordFile(path, [&](QFile &file) { readResultRecords(file, take, mostRecords); });
 }
 
-std::vector<ResultRecord> readResultsFile(const QString &path)
+std::vector<ResultRecord> readResultsFile(const QString &path, qint64 mostRecords)
 {
     std::vector<ResultRecord> records;
-    readRecordFile(path, [&records](QFile &file) { records = readResultRecords(file); });
+    readRecordFile(path, [&](QFile &file) { records = readResultRecords(file, mostRecords); });
     return records;
+}
+
+qint64 resultsFileRecordCount(const QString &path, qint64 mostRecords)
+{
+    return std::min(QFileInfo(path).size() / ResultRecordSize, mostRecords);
 }
 
 void appendResultToFile(const QString &path, const ResultRecord &record)

@@ -21,6 +21,11 @@ inline constexpr char ResultsFileName[] = "results.dat";
 inline constexpr qint64 ResultRecordSize = 40;
 using EncodedResultRecord = std::array<char, ResultRecordSize>;
 
+// Of a longer history only the newest this many practices are read (40 MB),
+// so that a huge or endless file can neither freeze the window nor fill the
+// memory; the older ones stay in the file.
+inline constexpr qint64 ResultsMostRecords = 1'000'000;
+
 // Fillers and the name bytes past its length are written as zeros.
 EncodedResultRecord encodeResultRecord(const ResultRecord &record);
 // A name length above 20, as only a damaged file holds, reads 20 bytes.
@@ -30,11 +35,14 @@ ResultRecord decodeResultRecord(const char *bytes);
 // without the whole history being held twice.
 using ResultRecordSink = std::function<void(const ResultRecord &)>;
 
-// Every whole record from the device's position to its end, oldest first. A
-// partial record at the end is left out; a read error ends the reading like
-// the end of the data (see QIODevice::errorString).
-void readResultRecords(QIODevice &device, const ResultRecordSink &take);
-std::vector<ResultRecord> readResultRecords(QIODevice &device);
+// Every whole record from the device's position to its end, oldest first; of
+// more than mostRecords whole records only the newest mostRecords, the older
+// ones not even read (a sequential device, whose end is not known, is read to
+// its end). A partial record at the end is left out; a read error ends the
+// reading like the end of the data (see QIODevice::errorString).
+void readResultRecords(
+    QIODevice &device, const ResultRecordSink &take, qint64 mostRecords = ResultsMostRecords);
+std::vector<ResultRecord> readResultRecords(QIODevice &device, qint64 mostRecords = ResultsMostRecords);
 
 // Writes the record after the last whole record of a device open for reading
 // and writing, in one write call, so a partial record left at the end by an
@@ -42,10 +50,15 @@ std::vector<ResultRecord> readResultRecords(QIODevice &device);
 bool appendResultRecord(QIODevice &device, const ResultRecord &record);
 
 // readResultRecords on the file at path; none for a missing file. Throws
-// FileError::unableToRead when the file exists but cannot be read; the
-// records taken before the failure stay taken.
-void readResultsFile(const QString &path, const ResultRecordSink &take);
-std::vector<ResultRecord> readResultsFile(const QString &path);
+// FileError::unableToRead when the file exists but cannot be read or is not a
+// regular file; the records taken before the failure stay taken.
+void readResultsFile(
+    const QString &path, const ResultRecordSink &take, qint64 mostRecords = ResultsMostRecords);
+std::vector<ResultRecord> readResultsFile(const QString &path, qint64 mostRecords = ResultsMostRecords);
+
+// How many records readResultsFile would give, as far as the file's size
+// tells: to make room for them beforehand.
+qint64 resultsFileRecordCount(const QString &path, qint64 mostRecords = ResultsMostRecords);
 
 // appendResultRecord on the file at path, which is created when missing,
 // holding an exclusive lock on the file so that appends of two processes at

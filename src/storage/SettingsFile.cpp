@@ -274,10 +274,10 @@ void SaveSettings(const QString &path, const Settings &settings, const ElementTa
     std::optional<QByteArray> bytes;
     try {
         bytes = readWholeFile(path, MaxSettingsFileSize + 1);
-    } catch (const FileError &) {
+    } catch (const FileError &error) {
         // Writing without the old content would lose the lines that are not
         // settings.
-        throw FileError::unableToWrite(path);
+        throw FileError::unableToWrite(path, error.cause());
     }
     refuseIfTooLarge(path, bytes);
     IniDocument document = IniDocument::fromBytes(bytes.value_or(QByteArray()));

@@ -1016,7 +1016,7 @@ void TfrmMain::FillResultsView()
     LV->horizontalHeader()->setSortIndicatorShown(false);
     // Read straight into the view's rows: a long history is never held twice.
     const QString path = m_state.learnerFile(QString::fromLatin1(ResultsFileName));
-    const auto expected = static_cast<std::size_t>(QFileInfo(path).size() / ResultRecordSize);
+    const auto expected = static_cast<std::size_t>(resultsFileRecordCount(path));
     m_results->fill([&path](const ResultRecordSink &take) { readResultsFile(path, take); }, expected,
         m_state.counters, toDayCount(QDateTime::currentDateTime()));
 }

@@ -1,4 +1,5 @@
 #include "PictureRegistry.h"
+#include "ChildProcess.h"
 #include "PictureLimits.h"
 #include "StandardPictureReaders.h"
 #include "TestPictures.h"
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -116,6 +119,27 @@ TEST_F(Registry, NamesAFileThatCannotBeOpened)
     const PictureResult result = m_registry.readFile(path);
     EXPECT_FALSE(result.isOk());
     EXPECT_TRUE(result.error().contains(path)) << result.error().toStdString();
+}
+
+// A FIFO would make the reading wait for a writer for good, a link to a
+// device would never end: each read in a child, so a wait fails the case.
+TEST_F(Registry, RefusesWhatIsNotARegularFileAtOnce)
+{
+    const QString fifo = m_dir.filePath(QStringLiteral("waits.bmp"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = m_dir.filePath(QStringLiteral("endless.bmp"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    for (const QString &path : {fifo, zero}) {
+        const ChildOutcome outcome = runInChild(
+            [&] {
+                return QVariantMap {{QStringLiteral("error"), m_registry.readFile(path).error()}};
+            },
+            {}, std::chrono::seconds(10));
+        ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
+        EXPECT_EQ(outcome.report.value(QStringLiteral("error")).toString(),
+            QStringLiteral("Unable to read %1: it is not a regular file")
+                .arg(QDir::toNativeSeparators(path)));
+    }
 }
 
 TEST_F(Registry, GivesTheReadersErrorForContentOfAnotherType)

@@ -361,7 +361,8 @@ TEST_F(AnswersOnDisk, UnreadableFileIsAnErrorNamingIt)
         unprivileged);
     ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
     EXPECT_EQ(outcome.report.value(u"error"_s).toString().toStdString(),
-        (u"Unable to read "_s + QDir::toNativeSeparators(path())).toStdString());
+        (u"Unable to read "_s + QDir::toNativeSeparators(path()) + u": no permission to read it"_s)
+            .toStdString());
 }
 
 TEST_F(AnswersOnDisk, FolderInTheFilesPlaceIsAnError)
@@ -376,20 +377,52 @@ TEST_F(AnswersOnDisk, AtTheMostTheNewestAreKeptInOrder)
     constexpr qint64 most = 6;
     constexpr qint64 kept = 3;
     writeTestFile(path(), encoded(numbered(0, 5)));
-    appendAnswerToFile(path(), answer(5), most, kept);
+    appendAnswerToFile(path(), answer(5), {most, kept});
     EXPECT_EQ(readTestFile(path()), encoded(numbered(0, 6))) << "not cut before reaching the most";
 
     // A torn tail at the cut goes with the older records.
     writeTestFile(path(), encoded(numbered(0, 6)) + "torn");
-    appendAnswerToFile(path(), answer(6), most, kept);
+    appendAnswerToFile(path(), answer(6), {most, kept});
     EXPECT_EQ(readTestFile(path()), encoded(numbered(3, 4)));
     EXPECT_EQ(files(), QStringList {QString::fromLatin1(AnswerHistoryFileName)})
         << "no temporary file is left";
 
     // An outside file far past the most is cut the same way.
     writeTestFile(path(), encoded(numbered(0, 50)));
-    appendAnswerToFile(path(), answer(50), most, kept);
+    appendAnswerToFile(path(), answer(50), {most, kept});
     EXPECT_EQ(readTestFile(path()), encoded(numbered(47, 4)));
+}
+
+// The damaged records, which every reading leaves out, stay behind at the
+// cut; kept, they would have the learner told of them at every start for half
+// a million answers more.
+TEST_F(AnswersOnDisk, TheCutKeepsOnlyTheGoodRecords)
+{
+    const auto damaged = [](std::uint32_t milliseconds) {
+        QByteArray bytes = encoded(answer(milliseconds));
+        bytes[12] = 0;
+        return bytes;
+    };
+    writeTestFile(path(),
+        damaged(0) + encoded(answer(1)) + encoded(answer(2)) + damaged(3) + encoded(answer(4)) + damaged(5) +
+            "torn");
+    ASSERT_EQ(readAnswerHistoryFile(path()).damaged, 3);
+    EXPECT_EQ(appendAnswerToFile(path(), answer(6), {6, 4}), HistoryCut::Done);
+    EXPECT_EQ(readTestFile(path()), encoded(std::vector {answer(2), answer(4), answer(6)}));
+    EXPECT_EQ(readAnswerHistoryFile(path()).damaged, 0);
+}
+
+TEST_F(AnswersOnDisk, TellsWhatBecameOfTheCut)
+{
+    writeTestFile(path(), encoded(numbered(0, 5)));
+    EXPECT_EQ(appendAnswerToFile(path(), answer(5), {6, 3}), HistoryCut::NotDue);
+    AnswerAppending notNow {6, 3};
+    notNow.mayCut = false;
+    EXPECT_EQ(appendAnswerToFile(path(), answer(6), notNow), HistoryCut::NotDue);
+    EXPECT_EQ(readTestFile(path()), encoded(numbered(0, 7)))
+        << "a full file appended to when it may not be cut";
+    EXPECT_EQ(appendAnswerToFile(path(), answer(7), {6, 3}), HistoryCut::Done);
+    EXPECT_EQ(readTestFile(path()), encoded(numbered(4, 4)));
 }
 
 TEST_F(AnswersOnDisk, CutThatCannotBeWrittenLeavesTheOldFile)
@@ -398,7 +431,7 @@ TEST_F(AnswersOnDisk, CutThatCannotBeWrittenLeavesTheOldFile)
     writeTestFile(path(), before);
     {
         FileSizeLimit limit(2 * AnswerRecordSize);
-        EXPECT_THROW(appendAnswerToFile(path(), answer(6), 6, 3), FileError);
+        EXPECT_THROW((appendAnswerToFile(path(), answer(6), {6, 3})), FileError);
     }
     EXPECT_EQ(readTestFile(path()), before);
     EXPECT_EQ(files(), QStringList {QString::fromLatin1(AnswerHistoryFileName)});
@@ -421,12 +454,13 @@ TEST_F(AnswersOnDisk, ReadOnlyFolderKeepsTheWholeHistory)
     unprivileged.unprivileged = true;
     const ChildOutcome outcome = runInChild(
         [&] {
-            appendAnswerToFile(path(), answer(6), 6, 3);
-            return QVariantMap {};
+            return QVariantMap {{u"cut"_s, int(appendAnswerToFile(path(), answer(6), {6, 3}))}};
         },
         unprivileged);
     ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
     EXPECT_EQ(readTestFile(path()), encoded(numbered(0, 7)));
+    EXPECT_EQ(outcome.report.value(u"cut"_s).toInt(), int(HistoryCut::Failed))
+        << "the answer is kept all the same";
 }
 
 // Several copies of the program answering at the same moment, each appending
@@ -453,7 +487,7 @@ TEST_F(AnswersOnDisk, ProcessesAppendingAtOnceKeepEveryRecordWhole)
             bodies.push_back([&, process] {
                 for (int i = 0; i < appends; ++i)
                     appendAnswerToFile(
-                        path(), answer(std::uint32_t(i), std::uint8_t(process)), row.most, row.kept);
+                        path(), answer(std::uint32_t(i), std::uint8_t(process)), {row.most, row.kept});
                 return QVariantMap {};
             });
         }

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -170,19 +171,43 @@ TEST(ResultsReading, AMillionRecordsQuickly)
     RecordProperty("milliseconds", int(elapsed));
 }
 
-// Counts the write calls that reach it.
+// Counts the bytes read and the write calls that reach it.
 class CountingBuffer : public QBuffer
 {
 public:
+    qint64 bytesRead = 0;
     int writes = 0;
 
 protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 got = QBuffer::readData(data, maxSize);
+        bytesRead += std::max<qint64>(got, 0);
+        return got;
+    }
     qint64 writeData(const char *data, qint64 size) override
     {
         ++writes;
         return QBuffer::writeData(data, size);
     }
 };
+
+TEST(ResultsReading, OfALongerHistoryOnlyTheNewestAreRead)
+{
+    QByteArray file;
+    for (int i = 0; i < 1000; ++i)
+        file += encoded(sample(std::to_string(i)));
+    for (const qsizetype extra : {0, 7}) {
+        CountingBuffer buffer;
+        buffer.setData(file + QByteArray(extra, 'x'));
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        const std::vector<ResultRecord> records = readResultRecords(buffer, 4);
+        ASSERT_EQ(records.size(), 4u) << extra;
+        EXPECT_EQ(records.front().name.view(), "996");
+        EXPECT_EQ(records.back().name.view(), "999");
+        EXPECT_LE(buffer.bytesRead, 4 * ResultRecordSize + extra) << "the older records are not read";
+    }
+}
 
 TEST(ResultsAppending, WritesOneWholeRecordAfterTheLastWholeOne)
 {
@@ -240,6 +265,39 @@ TEST_F(ResultsOnDisk, AppendCreatesThenGrowsAndOverwritesAPartialRecord)
     EXPECT_EQ(readResultsFile(path()), (std::vector {sample("one"), sample("two")}));
 }
 
+// The history of a tester: ten million practices, most of them never read.
+// The file is sparse, all zeros but the records that tell where the reading
+// began and ended.
+TEST_F(ResultsOnDisk, OfTenMillionPracticesOnlyTheNewestMillionAreRead)
+{
+    ASSERT_TRUE(m_dir.isValid());
+    constexpr qint64 practices = 10'000'000;
+    constexpr qint64 firstRead = practices - ResultsMostRecords;
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(practices * ResultRecordSize));
+        for (const auto &[index, name] : {std::pair {firstRead - 1, "older"}, std::pair {firstRead, "first"},
+                 std::pair {practices - 1, "last"}}) {
+            ASSERT_TRUE(file.seek(index * ResultRecordSize));
+            ASSERT_EQ(file.write(encoded(sample(name))), ResultRecordSize);
+        }
+    }
+    EXPECT_EQ(resultsFileRecordCount(path()), ResultsMostRecords);
+
+    qint64 count = 0;
+    ResultRecord first;
+    ResultRecord last;
+    readResultsFile(path(), [&](const ResultRecord &record) {
+        if (count++ == 0)
+            first = record;
+        last = record;
+    });
+    EXPECT_EQ(count, ResultsMostRecords);
+    EXPECT_EQ(first.name.view(), "first");
+    EXPECT_EQ(last.name.view(), "last");
+}
+
 TEST_F(ResultsOnDisk, EmptyFileGetsItsFirstRecord)
 {
     ASSERT_TRUE(m_dir.isValid());
@@ -269,14 +327,17 @@ TEST_F(ResultsOnDisk, ErrorsNameTheFile)
         appendResultToFile(inside, sample());
         ADD_FAILURE() << "no error raised";
     } catch (const FileError &error) {
-        EXPECT_EQ(error.message(), u"Unable to write to "_s + QDir::toNativeSeparators(inside));
+        EXPECT_EQ(error.message(),
+            u"Unable to write to "_s + QDir::toNativeSeparators(inside) +
+                u": a part of the path is not a folder"_s);
     }
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(ResultsFileName));
     try {
         readResultsFile(path());
         ADD_FAILURE() << "no error raised";
     } catch (const FileError &error) {
-        EXPECT_EQ(error.message(), u"Unable to read "_s + QDir::toNativeSeparators(path()));
+        EXPECT_EQ(
+            error.message(), u"Unable to read "_s + QDir::toNativeSeparators(path()) + u": it is a folder"_s);
     }
 }
 

@@ -454,7 +454,9 @@ TEST_F(SettingsOnDisk, UnwritableFileRaisesTheErrorAndKeepsTheOldFile)
             SaveSettings(path(), settings, ElementTable());
             ADD_FAILURE() << "no error raised";
         } catch (const FileError &error) {
-            EXPECT_EQ(error.message(), u"Unable to write to "_s + QDir::toNativeSeparators(path()));
+            EXPECT_EQ(error.message(),
+                u"Unable to write to "_s + QDir::toNativeSeparators(path()) +
+                    u": the file is larger than the system allows"_s);
         }
     }
     EXPECT_EQ(readTestFile(path()), firstRunFile());
@@ -470,7 +472,9 @@ TEST_F(SettingsOnDisk, FileInAFolderThatCannotExistRaisesTheError)
         SaveSettings(inside, Settings(), ElementTable());
         ADD_FAILURE() << "no error raised";
     } catch (const FileError &error) {
-        EXPECT_EQ(error.message(), u"Unable to write to "_s + QDir::toNativeSeparators(inside));
+        EXPECT_EQ(error.message(),
+            u"Unable to write to "_s + QDir::toNativeSeparators(inside) +
+                u": a part of the path is not a folder"_s);
     }
 }
 

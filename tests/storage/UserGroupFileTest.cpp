@@ -91,7 +91,9 @@ TEST_F(UserGroupOnDisk, FailedSaveKeepsTheOldFileAndNamesIt)
             writeUserGroupFile(path(), {3, 4, 5});
             ADD_FAILURE() << "no error raised";
         } catch (const FileError &error) {
-            EXPECT_EQ(error.message(), u"Unable to write to "_s + QDir::toNativeSeparators(path()));
+            EXPECT_EQ(error.message(),
+                u"Unable to write to "_s + QDir::toNativeSeparators(path()) +
+                    u": the file is larger than the system allows"_s);
         }
     }
     EXPECT_EQ(readTestFile(path()), "\x01\x02"_ba);

@@ -4,12 +4,16 @@
 #include "FileError.h"
 #include "TestFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QVariantMap>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,13 +33,15 @@ protected:
 
     QString path(const QString &name = u"file.dat"_s) const { return m_dir.filePath(name); }
 
-    void expectWriteError(const QString &target)
+    void expectWriteError(const QString &target, const QString &reason)
     {
         try {
             saveWholeFile(target, "new");
             ADD_FAILURE() << "no error raised for " << target.toStdString();
         } catch (const FileError &error) {
-            EXPECT_EQ(error.message(), u"Unable to write to "_s + QDir::toNativeSeparators(target));
+            EXPECT_EQ(error.message().toStdString(),
+                (u"Unable to write to "_s + QDir::toNativeSeparators(target) + u": "_s + reason)
+                    .toStdString());
         }
     }
 
@@ -57,7 +63,8 @@ TEST_F(WholeFile, UnreadableFileIsAnError)
         readWholeFile(path(u"folder"_s));
         ADD_FAILURE() << "no error raised";
     } catch (const FileError &error) {
-        EXPECT_EQ(error.message(), u"Unable to read "_s + QDir::toNativeSeparators(path(u"folder"_s)));
+        EXPECT_EQ(error.message(),
+            u"Unable to read "_s + QDir::toNativeSeparators(path(u"folder"_s)) + u": it is a folder"_s);
     }
 }
 
@@ -71,13 +78,13 @@ TEST_F(WholeFile, SaveReplacesTheWholeFile)
 
 TEST_F(WholeFile, FolderThatDoesNotExist)
 {
-    expectWriteError(path(u"no such folder/file.dat"_s));
+    expectWriteError(path(u"no such folder/file.dat"_s), u"the folder does not exist"_s);
 }
 
 TEST_F(WholeFile, FolderThatIsAFile)
 {
     writeTestFile(path(u"plain"_s), "x");
-    expectWriteError(path(u"plain/file.dat"_s));
+    expectWriteError(path(u"plain/file.dat"_s), u"a part of the path is not a folder"_s);
 }
 
 // A program folder the learner may not write to, as when an administrator
@@ -125,8 +132,9 @@ TEST_F(WholeFile, ReadOnlyFolder)
         ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
 
         const QString error = outcome.report.value(u"error"_s).toString();
-        const QString expected =
-            row.saved ? QString() : u"Unable to write to "_s + QDir::toNativeSeparators(target);
+        const QString expected = row.saved ? QString()
+                                           : u"Unable to write to "_s + QDir::toNativeSeparators(target) +
+                u": the folder or the file may not be written (no permission)"_s;
         EXPECT_EQ(error.toStdString(), expected.toStdString());
         if (row.file) {
             EXPECT_EQ(readTestFile(target), row.saved ? "new"_ba : old);
@@ -135,6 +143,63 @@ TEST_F(WholeFile, ReadOnlyFolder)
             row.file ? QStringList {u"file.dat"_s} : QStringList {})
             << "no temporary file is left behind";
     }
+}
+
+// A learner who keeps the file elsewhere and links to it keeps the link.
+TEST_F(WholeFile, SaveThroughALinkReplacesTheFileItLeadsTo)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"kept"_s));
+    writeTestFile(path(u"kept/real.ini"_s), "old");
+    ASSERT_TRUE(QFile::link(path(u"kept/real.ini"_s), path()));
+    saveWholeFile(path(), "new");
+    EXPECT_EQ(QFileInfo(path()).symLinkTarget(), path(u"kept/real.ini"_s));
+    EXPECT_EQ(readTestFile(path(u"kept/real.ini"_s)), "new"_ba);
+    EXPECT_EQ(QDir(path(u"kept"_s)).entryList(QDir::Files | QDir::Hidden), QStringList {u"real.ini"_s});
+}
+
+TEST_F(WholeFile, SaveKeepsWhoMayReadTheFile)
+{
+    for (const QFileDevice::Permissions permissions : {QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+             readOnly | QFileDevice::WriteOwner | QFileDevice::WriteGroup}) {
+        writeTestFile(path(), "old");
+        ASSERT_TRUE(QFile::setPermissions(path(), permissions));
+        saveWholeFile(path(), "new");
+        EXPECT_EQ(
+            QFile::permissions(path()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), permissions);
+    }
+}
+
+// Root may replace anything: a link to a device (/dev/null), or here to a
+// FIFO, must not turn what it leads to into a file.
+TEST_F(WholeFile, WhatIsNotARegularFileIsNotReplaced)
+{
+    const QString fifo = path(u"fifo"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifo, path()));
+    expectWriteError(path(), u"it is not a regular file"_s);
+    struct stat status
+    {
+    };
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(
+        QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+        (QStringList {u"fifo"_s, u"file.dat"_s}));
+}
+
+TEST_F(WholeFile, SaveRemovesTheStaleLeftoversOfEarlierSaves)
+{
+    writeTestFile(path(), "old");
+    writeTestFile(path(u"file.dat.QxTbRw"_s), "a crash's");
+    QFile leftover(path(u"file.dat.QxTbRw"_s));
+    ASSERT_TRUE(leftover.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        leftover.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    leftover.close();
+    writeTestFile(path(u"file.dat.NewOne"_s), "another copy's, at work");
+    saveWholeFile(path(), "new");
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+        (QStringList {u"file.dat"_s, u"file.dat.NewOne"_s}));
 }
 
 TEST_F(WholeFile, FullDiskLeavesTheOldFileWholeAndNoTemporaryFile)
