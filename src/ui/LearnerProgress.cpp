@@ -9,6 +9,7 @@ LearnerProgress::LearnerProgress(QString path, Clock clock, std::function<void(c
     , m_clock(std::move(clock))
     , m_report(std::move(report))
     , m_beforeSaving(std::move(beforeSaving))
+    , m_writer(m_path)
     , m_practiceStart(m_clock())
 { }
 
@@ -19,11 +20,14 @@ void LearnerProgress::record(const AnswerRecord &answer)
     try {
         if (m_beforeSaving)
             m_beforeSaving();
-        appendAnswerToFile(m_path, answer);
+        m_writer.append(answer);
+        m_writingFails = false;
     } catch (const FileError &error) {
         if (!m_mastery)
             m_unsaved.push_back(answer);
-        reportOnce(error.message());
+        if (!m_writingFails)
+            m_report(error.message());
+        m_writingFails = true;
     }
 }
 
@@ -41,19 +45,19 @@ void LearnerProgress::load()
         const qint64 damaged =
             readAnswerHistoryFile(m_path, [this](const AnswerRecord &answer) { m_mastery->add(answer); });
         if (damaged > 0)
-            reportOnce(damagedAnswerHistoryMessage(m_path, damaged));
+            reportReadingOnce(damagedAnswerHistoryMessage(m_path, damaged));
     } catch (const FileError &error) {
-        reportOnce(error.message());
+        reportReadingOnce(error.message());
     }
     for (const AnswerRecord &answer : m_unsaved)
         m_mastery->add(answer);
     m_unsaved.clear();
 }
 
-void LearnerProgress::reportOnce(const QString &message)
+void LearnerProgress::reportReadingOnce(const QString &message)
 {
-    if (m_reported)
+    if (m_readingReported)
         return;
-    m_reported = true;
+    m_readingReported = true;
     m_report(message);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnswerHistoryWriter.h"
 #include "AnswerRecord.h"
 #include "Mastery.h"
 
@@ -15,9 +16,12 @@
 // knowledge is first asked for; from then on each answer is added as it is
 // recorded, so the progress page opens without reading the file again.
 //
-// The history never stands in the drill's way: a damaged file is reported
-// once and its good records used; a file that cannot be read or written is
-// reported once, the drill goes on, and what this run learns is still shown.
+// The history never stands in the drill's way: a damaged or unreadable file is
+// reported once and its good records used; answers that cannot be written are
+// reported each time the writing starts to fail after it had worked (or at
+// the first), so no answer is lost without a word, yet a learner whose disk
+// stays full is not told at every answer. The drill goes on, and what this run
+// learns is still shown.
 class LearnerProgress
 {
 public:
@@ -40,15 +44,17 @@ public:
 
 private:
     void load();
-    void reportOnce(const QString &message);
+    void reportReadingOnce(const QString &message);
 
     QString m_path;
     Clock m_clock;
     std::function<void(const QString &)> m_report;
     std::function<void()> m_beforeSaving;
+    AnswerHistoryWriter m_writer;
     std::int64_t m_practiceStart;
     std::optional<Mastery> m_mastery;
     // Answers the file refused before it was read, which it will not give.
     std::vector<AnswerRecord> m_unsaved;
-    bool m_reported = false;
+    bool m_readingReported = false;
+    bool m_writingFails = false; // the last answer could not be written
 };

@@ -210,7 +210,8 @@ TEST_F(CloseFlow, SettingsThatCannotBeWrittenEndTheCloseWithTheErrorBox)
     QDir().mkpath(settings());
     EXPECT_FALSE(tryClose({}));
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], QStringLiteral("Unable to write to %1.").arg(QDir::toNativeSeparators(settings())));
+    EXPECT_EQ(errors[0],
+        QStringLiteral("Unable to write to %1: it is a folder.").arg(QDir::toNativeSeparators(settings())));
     EXPECT_EQ(quitQuestions, 1) << "after the error, the learner may leave without the settings";
     EXPECT_TRUE(window->isVisible());
 }
