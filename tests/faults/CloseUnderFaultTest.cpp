@@ -88,7 +88,10 @@ TEST_P(CloseUnderFault, ErrorBoxNamesTheFileAndTheFilesStayWhole)
     const CloseAttempt attempt = CloseAttempt::fromReport(outcome.report);
     EXPECT_FALSE(attempt.closed);
     EXPECT_TRUE(attempt.visibleAfter) << "the learner gets the window back";
-    EXPECT_EQ(attempt.errors, QStringList {unableToWrite(m_folder.path(closeCase.refusedFile)) + u'.'});
+    const QString reason =
+        QString::fromLatin1(closeCase.fault == Fault::ReadOnlyFolder ? NoPermission : PastTheSizeLimit);
+    EXPECT_EQ(
+        attempt.errors, QStringList {unableToWrite(m_folder.path(closeCase.refusedFile), reason) + u'.'});
     EXPECT_EQ(attempt.quitWithoutSaving, 1) << "the learner may still leave, declining here";
 
     FolderSnapshot after = m_folder.snapshot();

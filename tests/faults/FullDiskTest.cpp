@@ -2,9 +2,11 @@
 // the test's own and filled to the last page. (The file-size limit of the
 // other tests stands in for a full disk; this checks that the real thing,
 // ENOSPC from the file system, is met the same way.)
+#include "AnswerHistoryFile.h"
 #include "ChildProcess.h"
 #include "DrivenProgram.h"
 #include "ElementTable.h"
+#include "LearnerProgress.h"
 #include "ProgramFolder.h"
 #include "QtPrinting.h"
 #include "ResultsFile.h"
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -101,15 +104,15 @@ TEST(FullTmpfs, EverySaveFailsNamingItsFileThenWorksOnceThereIsRoom)
     const QVariantMap errorsWithRoom = report.value(QStringLiteral("errorsWithRoom")).toMap();
     for (const LearnerFileWriter &writer : learnerFileWriters) {
         const QString name = QString::fromLatin1(writer.name);
-        EXPECT_EQ(
-            errors.value(name).toString(), unableToWrite(appDir + QString::fromLatin1(writer.fileName)));
+        EXPECT_EQ(errors.value(name).toString(),
+            unableToWrite(appDir + QString::fromLatin1(writer.fileName), DiskFull));
         EXPECT_EQ(errorsWithRoom.value(name).toString(), QString()) << writer.name;
     }
     const CloseAttempt close = CloseAttempt::fromReport(report.value(QStringLiteral("close")).toMap());
     EXPECT_FALSE(close.closed);
     EXPECT_TRUE(close.visibleAfter);
-    EXPECT_EQ(
-        close.errors, QStringList {unableToWrite(appDir + QString::fromLatin1(ResultsFileName)) + u'.'});
+    EXPECT_EQ(close.errors,
+        QStringList {unableToWrite(appDir + QString::fromLatin1(ResultsFileName), DiskFull) + u'.'});
     EXPECT_EQ(close.quitWithoutSaving, 1) << "the learner may still leave";
 
     const FolderSnapshot before = snapshotFrom(report.value(QStringLiteral("before")));
@@ -123,6 +126,79 @@ TEST(FullTmpfs, EverySaveFailsNamingItsFileThenWorksOnceThereIsRoom)
     EXPECT_EQ(
         parseUserGroup(afterRoom.value(QString::fromLatin1(UserGroupFileName))), (std::vector {5, 6, 7}));
     EXPECT_TRUE(afterRoom.value(QString::fromLatin1(SettingsFileName)).contains("Flash Interval=450\r\n"));
+}
+
+// A full answer history (1,000,000 answers, 20 MB) on a disk with about 5 MB
+// free: its cut needs a temporary file of 10 MB, which the disk refuses. Each
+// answer is appended instead, and the learner is told nothing, since nothing
+// is lost.
+QVariantMap answeringOnANearlyFullDisk(const QString &mountPoint)
+{
+    if (mount("zembrel-nearly-full-disk", QFile::encodeName(mountPoint).constData(), "tmpfs", 0,
+            "size=24m") != 0)
+        return {{QStringLiteral("cannot mount"), QString::fromLocal8Bit(std::strerror(errno))}};
+    const QString path = mountPoint + QLatin1Char('/') + QLatin1StringView(AnswerHistoryFileName);
+    {
+        QByteArray history;
+        history.reserve(AnswerHistoryMostRecords * AnswerRecordSize);
+        for (qint64 i = 0; i < AnswerHistoryMostRecords; ++i) {
+            AnswerRecord answer;
+            answer.element = std::uint8_t(1 + i % 118);
+            const EncodedAnswerRecord bytes = encodeAnswerRecord(answer);
+            history.append(bytes.data(), bytes.size());
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(history) != history.size())
+            return {{QStringLiteral("cannot mount"), QStringLiteral("the history does not fit")}};
+    }
+    QStringList told;
+    LearnerProgress progress(
+        path, [] { return std::int64_t(1'700'000'000'000); },
+        [&](const QString &message) { told << message; });
+    constexpr int answers = 25;
+    for (int i = 0; i < answers; ++i) {
+        AnswerRecord answer;
+        answer.element = 26;
+        answer.milliseconds = std::uint32_t(i);
+        progress.record(answer);
+    }
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    file.seek(file.size() - AnswerRecordSize);
+    const std::optional<AnswerRecord> last = decodeAnswerRecord(file.read(AnswerRecordSize).constData());
+    QVariantMap report {{QStringLiteral("told"), told},
+        {QStringLiteral("records"), QFileInfo(path).size() / AnswerRecordSize},
+        {QStringLiteral("last"), last ? int(last->milliseconds) : -1},
+        {QStringLiteral("files"), QDir(mountPoint).entryList(QDir::Files | QDir::Hidden)}};
+    file.close();
+    umount(QFile::encodeName(mountPoint).constData());
+    return report;
+}
+
+TEST(FullTmpfs, AHistoryTooLargeToCutOnTheDiskKeepsEveryAnswer)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString mountPoint = root.filePath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkdir(mountPoint));
+    ChildSetting ownMounts;
+    ownMounts.ownMounts = true;
+    const ChildOutcome outcome =
+        runInChild([&] { return answeringOnANearlyFullDisk(mountPoint); }, ownMounts);
+    for (const char *refusal : {"setup failed", "cannot mount"}) {
+        if (outcome.report.contains(QString::fromLatin1(refusal)))
+            GTEST_SKIP() << "this machine cannot mount a tmpfs for the test (" << refusal << ": "
+                         << outcome.report.value(QString::fromLatin1(refusal)).toString().toStdString()
+                         << ")";
+    }
+    ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
+    EXPECT_EQ(outcome.report.value(QStringLiteral("records")).toLongLong(), AnswerHistoryMostRecords + 25)
+        << "every answer appended";
+    EXPECT_EQ(outcome.report.value(QStringLiteral("last")).toInt(), 24);
+    EXPECT_EQ(outcome.report.value(QStringLiteral("told")).toStringList(), QStringList {});
+    EXPECT_EQ(outcome.report.value(QStringLiteral("files")).toStringList(),
+        QStringList {QString::fromLatin1(AnswerHistoryFileName)})
+        << "no temporary file left";
 }
 
 } // namespace

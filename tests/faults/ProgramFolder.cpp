@@ -143,7 +143,8 @@ QString saveError(const LearnerFileWriter &writer, const QString &appDir)
     return {};
 }
 
-QString unableToWrite(const QString &path)
+QString unableToWrite(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path);
+    return QStringLiteral("Unable to write to ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") +
+        reason;
 }

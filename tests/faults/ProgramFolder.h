@@ -67,5 +67,11 @@ extern const LearnerFileWriter learnerFileWriters[3];
 // Runs the writer and gives the text of its FileError, empty when it saved.
 QString saveError(const LearnerFileWriter &writer, const QString &appDir);
 
-// The error text that names the file, as FileError words it.
-QString unableToWrite(const QString &path);
+// The error text that names the file and why it could not be written, as
+// FileError words it.
+QString unableToWrite(const QString &path, const QString &reason);
+
+// The reasons the fault tests meet.
+inline constexpr char NoPermission[] = "no permission to write the file or its folder";
+inline constexpr char DiskFull[] = "the disk is full";
+inline constexpr char PastTheSizeLimit[] = "the file is larger than the system allows";

@@ -92,7 +92,7 @@ TEST_P(ReadOnlyFolder, SavingFailsWithTheFileNamedOrSavesWhole)
     const QString error = outcome.report.value(QStringLiteral("error")).toString();
 
     if (!readOnlyCase.saved) {
-        EXPECT_EQ(error, unableToWrite(target));
+        EXPECT_EQ(error, unableToWrite(target, QString::fromLatin1(NoPermission)));
         EXPECT_EQ(folder.snapshot(), before) << "the old files, and no temporary file";
         return;
     }

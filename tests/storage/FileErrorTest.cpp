@@ -37,13 +37,13 @@ struct ReasonCase
 const ReasonCase reasonCases[] = {
     {"NoFolder", ENOENT, "the folder does not exist", ""},
     {"PartOfThePathIsAFile", ENOTDIR, "a part of the path is not a folder", ""},
-    {"NoPermission", EACCES, "the folder or the file may not be written (no permission)",
+    {"NoPermission", EACCES, "no permission to write the file or its folder",
         "no permission to read it"},
-    {"NotPermitted", EPERM, "the folder or the file may not be written (no permission)",
+    {"NotPermitted", EPERM, "no permission to write the file or its folder",
         "no permission to read it"},
-    {"ReadOnlyDisk", EROFS, "the folder may not be written (the disk is read-only)", ""},
+    {"ReadOnlyDisk", EROFS, "the disk is read-only", ""},
     {"DiskFull", ENOSPC, "the disk is full", ""},
-    {"QuotaUsedUp", EDQUOT, "the disk is full (the learner's disk quota is used up)", ""},
+    {"QuotaUsedUp", EDQUOT, "the disk quota is used up", ""},
     {"FileTooLarge", EFBIG, "the file is larger than the system allows", ""},
     {"Folder", EISDIR, "it is a folder", "it is a folder"},
     {"NotARegularFile", NotARegularFile, "it is not a regular file", "it is not a regular file"},
@@ -139,10 +139,10 @@ const OnDiskCase onDiskCases[] = {
         saveGroup, "Unable to write to %1: a part of the path is not a folder"},
     {"AppendInAFolderThatMayNotBeWritten",
         [](const QString &folder) { return lockedFolder(folder) + u"results.dat"_s; }, appendResult,
-        "Unable to write to %1: the folder or the file may not be written (no permission)"},
+        "Unable to write to %1: no permission to write the file or its folder"},
     {"SaveInAFolderThatMayNotBeWritten",
         [](const QString &folder) { return lockedFolder(folder) + u"Custom.dat"_s; }, saveGroup,
-        "Unable to write to %1: the folder or the file may not be written (no permission)"},
+        "Unable to write to %1: no permission to write the file or its folder"},
     {"AppendToAFileThatMayNotBeWritten",
         [](const QString &folder) {
             writeTestFile(folder + u"/results.dat"_s, {});
@@ -150,7 +150,7 @@ const OnDiskCase onDiskCases[] = {
                 folder + u"/results.dat"_s, QFileDevice::ReadOwner | QFileDevice::ReadOther);
             return folder + u"/results.dat"_s;
         },
-        appendResult, "Unable to write to %1: the folder or the file may not be written (no permission)"},
+        appendResult, "Unable to write to %1: no permission to write the file or its folder"},
     {"AppendPastTheFileSizeLimit", [](const QString &folder) { return folder + u"/results.dat"_s; },
         appendResult, "Unable to write to %1: the file is larger than the system allows", false, 10},
     {"SavePastTheFileSizeLimit", [](const QString &folder) { return folder + u"/Custom.dat"_s; }, saveGroup,

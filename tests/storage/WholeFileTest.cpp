@@ -134,7 +134,7 @@ TEST_F(WholeFile, ReadOnlyFolder)
         const QString error = outcome.report.value(u"error"_s).toString();
         const QString expected = row.saved ? QString()
                                            : u"Unable to write to "_s + QDir::toNativeSeparators(target) +
-                u": the folder or the file may not be written (no permission)"_s;
+                u": no permission to write the file or its folder"_s;
         EXPECT_EQ(error.toStdString(), expected.toStdString());
         if (row.file) {
             EXPECT_EQ(readTestFile(target), row.saved ? "new"_ba : old);
