@@ -37,10 +37,8 @@ struct ReasonCase
 const ReasonCase reasonCases[] = {
     {"NoFolder", ENOENT, "the folder does not exist", ""},
     {"PartOfThePathIsAFile", ENOTDIR, "a part of the path is not a folder", ""},
-    {"NoPermission", EACCES, "no permission to write the file or its folder",
-        "no permission to read it"},
-    {"NotPermitted", EPERM, "no permission to write the file or its folder",
-        "no permission to read it"},
+    {"NoPermission", EACCES, "no permission to write the file or its folder", "no permission to read it"},
+    {"NotPermitted", EPERM, "no permission to write the file or its folder", "no permission to read it"},
     {"ReadOnlyDisk", EROFS, "the disk is read-only", ""},
     {"DiskFull", ENOSPC, "the disk is full", ""},
     {"QuotaUsedUp", EDQUOT, "the disk quota is used up", ""},
