@@ -66,6 +66,10 @@ int ReplacementFile::open()
         return errno;
     if (exists && !S_ISREG(status.st_mode))
         return S_ISDIR(status.st_mode) ? EISDIR : NotARegularFile;
+    // A learner who made the file read-only keeps it as it is, though the
+    // folder would let a new one take its place.
+    if (exists && ::access(encoded(m_target).constData(), W_OK) != 0)
+        return errno;
     for (int attempt = 0; attempt < mostNameAttempts; ++attempt) {
         const QString candidate = m_target + QLatin1Char('.') + randomLetters();
         const int descriptor = ::open(

@@ -23,7 +23,8 @@ public:
 
     // Makes the temporary file, with the permissions of the file it replaces
     // (a new file gets those of any new file). Something there that is not a
-    // regular file (a folder, a FIFO, a device) is not replaced.
+    // regular file (a folder, a FIFO, a device), or a file the learner may not
+    // write, is not replaced.
     int open();
     // Adds bytes to the new content.
     int write(QByteArrayView bytes);

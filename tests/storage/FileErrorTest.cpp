@@ -149,6 +149,13 @@ const OnDiskCase onDiskCases[] = {
             return folder + u"/results.dat"_s;
         },
         appendResult, "Unable to write to %1: no permission to write the file or its folder"},
+    {"SaveOverAFileThatMayNotBeWritten",
+        [](const QString &folder) {
+            writeTestFile(folder + u"/Custom.dat"_s, "\x01");
+            QFile::setPermissions(folder + u"/Custom.dat"_s, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+            return folder + u"/Custom.dat"_s;
+        },
+        saveGroup, "Unable to write to %1: no permission to write the file or its folder"},
     {"AppendPastTheFileSizeLimit", [](const QString &folder) { return folder + u"/results.dat"_s; },
         appendResult, "Unable to write to %1: the file is larger than the system allows", false, 10},
     {"SavePastTheFileSizeLimit", [](const QString &folder) { return folder + u"/Custom.dat"_s; }, saveGroup,
