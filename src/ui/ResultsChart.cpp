@@ -1,10 +1,13 @@
 #include "ResultsChart.h"
 
 #include "DayCount.h"
+#include "TimeAxisTicks.h"
+#include "ValueAxisTicks.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QDateTimeAxis>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -15,11 +18,8 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-constexpr qint64 HalfADay = 12 * 60 * 60 * 1000;
 
 // Where a moment of the time line lies on the time axis.
 qreal axisMoment(double day)
@@ -76,14 +76,16 @@ ResultsChart::ResultsChart(QWidget *parent)
     m_trend->setPen(QPen(Qt::darkGray, 2, Qt::DashLine));
 
     m_time = new QDateTimeAxis(m_chart);
-    m_time->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    m_time->setTickCount(5);
     m_percentAxis = new QValueAxis(m_chart);
+    m_percentAxis->setTickType(QValueAxis::TicksDynamic);
     m_percentAxis->setTitleText(QStringLiteral("%"));
     m_percentAxis->setLabelFormat(QStringLiteral("%i"));
     m_scoreAxis = new QValueAxis(m_chart);
+    m_scoreAxis->setTickType(QValueAxis::TicksDynamic);
     m_scoreAxis->setTitleText(QStringLiteral("Score"));
     m_scoreAxis->setLabelFormat(QStringLiteral("%i"));
+    // Its ticks are the percentage's, whose lines are drawn already.
+    m_scoreAxis->setGridLineVisible(false);
     m_chart->addAxis(m_time, Qt::AlignBottom);
     m_chart->addAxis(m_percentAxis, Qt::AlignLeft);
     m_chart->addAxis(m_scoreAxis, Qt::AlignRight);
@@ -91,14 +93,64 @@ ResultsChart::ResultsChart(QWidget *parent)
         std::initializer_list<QAbstractSeries *> {m_percentage, m_practices, m_trend})
         attach(series, {m_time, m_percentAxis});
     attach(m_score, {m_time, m_scoreAxis});
+
+    // The ticks follow the plot's size. A plot that changes only because
+    // the ticks did (their labels take room) is left alone, so a choice
+    // never chases itself.
+    connect(m_chart, &QChart::plotAreaChanged, this, [this] {
+        if (m_chart->size() != m_ticksChosenFor)
+            placeTicks();
+    });
+}
+
+QSizeF ResultsChart::plotSize() const
+{
+    const QSizeF plot = m_chart->plotArea().size();
+    if (isVisible() && !plot.isEmpty())
+        return plot;
+    // Hidden, the plot keeps the size of the chart's last layout, which
+    // follows the widget only once the chart is shown: the widget's size
+    // less the room the axes and the legend took then is the nearest guess.
+    const QSizeF aside = plot.isEmpty() ? QSizeF(0, 0) : (m_chart->size() - plot).expandedTo(QSizeF(0, 0));
+    return QSizeF(std::max(1.0, width() - aside.width()), std::max(1.0, height() - aside.height()));
 }
 
 int ResultsChart::plotWidth() const
 {
-    // Before the chart is first laid out its plot has no size yet; the
-    // widget's own width is then the nearest guess.
-    const int plot = static_cast<int>(m_chart->plotArea().width());
-    return std::max(1, plot > 0 ? plot : width());
+    return std::max(1, static_cast<int>(plotSize().width()));
+}
+
+void ResultsChart::placeTicks()
+{
+    if (!m_drawn)
+        return;
+    m_ticksChosenFor = m_chart->size();
+    const QSizeF plot = plotSize();
+    const QFontMetricsF timeFont(m_time->labelsFont());
+    // A line's height between two labels tells them apart at a glance.
+    const TimeTicks time = chooseTimeTicks(
+        m_drawn->earliest, m_drawn->latest, plot.width(), timeFont.height(),
+        [&timeFont](const QString &label) { return timeFont.horizontalAdvance(label); }, m_chart->locale());
+    m_time->setFormat(time.format);
+    m_time->setTickCount(time.count);
+    m_time->setRange(QDateTime::fromMSecsSinceEpoch(time.first), QDateTime::fromMSecsSinceEpoch(time.last));
+
+    const double lineHeight = QFontMetricsF(m_percentAxis->labelsFont()).height();
+    // The lowest value's label, centred on its tick, would reach down into
+    // the first and last time labels, centred below the plot's corners: the
+    // ticks end half a line and a little inside the plot.
+    const double inside = lineHeight / 2 + 2;
+    const double tickedHeight = std::max(1.0, plot.height() - 2 * inside);
+    const int count = percentTickCount(tickedHeight, 2 * lineHeight);
+    // Only a damaged record holds more correct answers than attempts.
+    const ValueTicks percent = chooseValueTicks(0, std::max(100.0, m_drawn->highestPercentage), count);
+    const ValueTicks score = chooseValueTicks(m_drawn->lowestScore, m_drawn->highestScore, count);
+    for (const auto &[axis, ticks] : {std::pair {m_percentAxis, percent}, std::pair {m_scoreAxis, score}}) {
+        const double margin = (ticks.high - ticks.low) * inside / tickedHeight;
+        axis->setTickAnchor(ticks.low);
+        axis->setTickInterval((ticks.high - ticks.low) / (ticks.count - 1));
+        axis->setRange(ticks.low - margin, ticks.high + margin);
+    }
 }
 
 void ResultsChart::showPractices(std::span<const PracticePoint> points, const QString &learner)
@@ -108,6 +160,7 @@ void ResultsChart::showPractices(std::span<const PracticePoint> points, const QS
         m_none->setText(learner.isEmpty()
                 ? QStringLiteral("No practices are stored yet.")
                 : QStringLiteral("No practices of %1 are stored yet.").arg(learner));
+        m_drawn.reset();
         m_pages->setCurrentWidget(m_none);
         return;
     }
@@ -119,7 +172,7 @@ void ResultsChart::showPractices(std::span<const PracticePoint> points, const QS
     scores.reserve(static_cast<qsizetype>(buckets.size()));
     double lowestScore = buckets.front().score;
     double highestScore = lowestScore;
-    double highestPercentage = 100;
+    double highestPercentage = 0;
     for (const PracticeBucket &bucket : buckets) {
         const qreal x = axisMoment(bucket.day);
         percentages.append(QPointF(x, bucket.percentage));
@@ -136,16 +189,8 @@ void ResultsChart::showPractices(std::span<const PracticePoint> points, const QS
     m_trend->replace({QPointF(axisMoment(trend.firstDay), trend.firstPercentage),
         QPointF(axisMoment(trend.lastDay), trend.lastPercentage)});
 
-    const qreal first = percentages.constFirst().x();
-    const qreal last = percentages.constLast().x();
-    // A single moment still gets a day of axis around it.
-    const qreal pad = first == last ? HalfADay : 0;
-    m_time->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(first - pad)),
-        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(last + pad)));
-    // Only a damaged record holds more correct answers than attempts.
-    m_percentAxis->setRange(0, std::ceil(highestPercentage));
-    const double scoreMargin = lowestScore == highestScore ? 1 : 0;
-    m_scoreAxis->setRange(lowestScore - scoreMargin, highestScore + scoreMargin);
-    m_scoreAxis->applyNiceNumbers();
+    m_drawn = Drawn {static_cast<qint64>(percentages.constFirst().x()),
+        static_cast<qint64>(percentages.constLast().x()), highestPercentage, lowestScore, highestScore};
+    placeTicks();
     m_pages->setCurrentWidget(m_view);
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <span>
 
 class QChart;
@@ -39,7 +40,21 @@ public:
     QChartView *view() const { return m_view; }
 
 private:
+    // What the axes must hold: the moments (milliseconds since 1970) and
+    // values drawn.
+    struct Drawn
+    {
+        qint64 earliest = 0;
+        qint64 latest = 0;
+        double highestPercentage = 0;
+        double lowestScore = 0;
+        double highestScore = 0;
+    };
+
+    QSizeF plotSize() const;
     int plotWidth() const;
+    // Chooses the axes' ticks for what is drawn and the plot's size.
+    void placeTicks();
 
     QStackedLayout *m_pages = nullptr;
     QChart *m_chart = nullptr; // owned by m_view
@@ -52,4 +67,6 @@ private:
     QDateTimeAxis *m_time = nullptr;
     QValueAxis *m_percentAxis = nullptr;
     QValueAxis *m_scoreAxis = nullptr;
+    std::optional<Drawn> m_drawn;
+    QSizeF m_ticksChosenFor;
 };

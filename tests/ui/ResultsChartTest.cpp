@@ -1,21 +1,5 @@
-#include "ResultsChart.h"
-#include "DayCount.h"
-#include "DocumentCatcher.h"
-#include "ProgramState.h"
-#include "QuizU.h"
-#include "ResultsFile.h"
+#include "ResultsChartFixture.h"
 #include "ResultsViewBar.h"
-#include "StoredPractice.h"
-#include "WindowControls.h"
-
-#include <QApplication>
-#include <QChartView>
-#include <QDir>
-#include <QLineSeries>
-#include <QScatterSeries>
-#include <QStackedLayout>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,78 +7,6 @@
 #include <string>
 
 namespace {
-
-ResultRecord record(const char *name, int correct, int attempted, double moment, int score = 100)
-{
-    return storedPractice(name, correct, attempted, moment, score);
-}
-
-// The main window over a results.dat of its own.
-class ResultsChartView : public testing::Test
-{
-protected:
-    QString appDir() const { return folder.path() + QStringLiteral("/My Drill/"); }
-
-    void SetUp() override { ASSERT_TRUE(QDir().mkpath(appDir())); }
-
-    void store(const std::vector<ResultRecord> &records)
-    {
-        for (const ResultRecord &r : records)
-            appendResultToFile(appDir() + QString::fromLatin1(ResultsFileName), r);
-    }
-
-    void open(const QString &playerName = {})
-    {
-        state = std::make_unique<ProgramState>(appDir(), std::make_unique<SeededRandom>(5));
-        state->PlayerName = playerName;
-        window = std::make_unique<TfrmMain>(*state, documents);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QApplication::setActiveWindow(window.get());
-        click(ui().btnResults());
-        ASSERT_TRUE(ui().LV()->isVisible());
-    }
-
-    MainWindowControls ui() const { return controls(*window); }
-    static void click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-    void showChart()
-    {
-        click(ui().btnChart());
-        ASSERT_TRUE(ui().chtResults()->isVisible());
-    }
-
-    QString description() const { return ui().chtResults()->accessibleDescription(); }
-
-    // The points of the chart's series of that name.
-    QList<QPointF> series(const char *name) const
-    {
-        for (QAbstractSeries *series : ui().chtResults()->view()->chart()->series()) {
-            if (series->name() == QLatin1StringView(name))
-                return static_cast<QXYSeries *>(series)->points();
-        }
-        ADD_FAILURE() << "no series " << name;
-        return {};
-    }
-
-    // What the chart's place shows instead of a chart, if anything.
-    QString sentence() const
-    {
-        const auto *pages = static_cast<QStackedLayout *>(ui().chtResults()->layout());
-        const auto *label = qobject_cast<QLabel *>(pages->currentWidget());
-        return label ? label->text() : QString();
-    }
-
-    QTemporaryDir folder;
-    DocumentCatcher documents;
-    std::unique_ptr<ProgramState> state;
-    std::unique_ptr<TfrmMain> window;
-};
-
-qreal onAxis(double moment)
-{
-    return static_cast<qreal>(fromDayCount(moment).toMSecsSinceEpoch());
-}
 
 TEST_F(ResultsChartView, TableIsTheDefaultEachTimeAndChartTakesItsPlace)
 {
@@ -300,6 +212,27 @@ TEST_F(ResultsChartView, DrawsALongHistoryAsOnePointPerPixelAcross)
     EXPECT_TRUE(series("Practices").isEmpty()) << "no mark for each of so many practices";
     EXPECT_GE(series("Percentage").first().x(), onAxis(40000.0));
     EXPECT_LE(series("Percentage").last().x(), onAxis(41499.5));
+}
+
+// A chart drawn while hidden, after its widget has grown since it was last
+// shown, is drawn for the plot it will have: a mark for each practice while
+// they fit, not the means of the smaller plot it had.
+TEST(ResultsChart, DrawnWhileHiddenFitsItsNewSize)
+{
+    std::vector<PracticePoint> points;
+    for (int index = 0; index < 600; ++index)
+        points.push_back(PracticePoint {45000.5 + index, double(index % 101), 100});
+    ResultsChart chart;
+    chart.resize(518, 231);
+    chart.show();
+    chart.showPractices(std::span(points).first(10), {});
+    ASSERT_TRUE(QTest::qWaitFor([&chart] { return chart.view()->chart()->plotArea().width() > 100; }));
+    chart.hide();
+    chart.resize(900, 400);
+    chart.showPractices(points, {});
+    const auto *marks = chart.view()->chart()->findChild<QScatterSeries *>(QStringLiteral("Practices"));
+    ASSERT_NE(marks, nullptr);
+    EXPECT_EQ(marks->count(), 600);
 }
 
 // The bar and the chart are reached by Tab after the table; Table and Chart

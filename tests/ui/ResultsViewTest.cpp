@@ -6,6 +6,7 @@
 #include "ResultsFile.h"
 #include "ResultsModel.h"
 #include "StoredPractice.h"
+#include "TimeZoneSetting.h"
 #include "WindowControls.h"
 
 #include <QDir>
@@ -18,37 +19,9 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <limits>
 
 namespace {
-
-// The learner's time zone while it lives.
-class TimeZoneSetting
-{
-public:
-    explicit TimeZoneSetting(const char *zone)
-        : m_wasSet(qEnvironmentVariableIsSet("TZ"))
-        , m_old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TimeZoneSetting()
-    {
-        if (m_wasSet)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    TimeZoneSetting(const TimeZoneSetting &) = delete;
-    TimeZoneSetting &operator=(const TimeZoneSetting &) = delete;
-
-private:
-    bool m_wasSet;
-    QByteArray m_old;
-};
 
 ResultRecord record(const char *name, int correct, int attempted, int score, double moment = 45000.5)
 {
