@@ -1002,7 +1002,7 @@ void TfrmMain::btnResultsClick()
 void TfrmMain::showResultsView(bool shown)
 {
     if (shown)
-        barResults->start(m_state.PlayerName, m_results->learnerNames(ResultsViewBar::MostLearners));
+        barResults->start(m_state.PlayerName, m_results->learnerNames());
     barResults->setVisible(shown);
     LV->setVisible(shown);
     chtResults->hide();

@@ -187,29 +187,12 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
     return {};
 }
 
-QStringList ResultsModel::learnerNames(std::size_t most) const
+LearnerNames ResultsModel::learnerNames() const
 {
-    // Newest first, so that a long history of many names yields the learners
-    // of late; each in the spelling of the earliest of their practices read,
-    // which is their first stored one until `most` names are found.
-    std::vector<std::string_view> names;
-    for (auto row = m_rows.rbegin(); row != m_rows.rend() && names.size() < most; ++row) {
-        if (row->you)
-            continue;
-        const std::string_view name = row->name.view();
-        const auto known = std::ranges::find_if(
-            names, [name](std::string_view other) { return equalsIgnoringAsciiCase(name, other); });
-        if (known != names.end())
-            *known = name;
-        else
-            names.push_back(name);
-    }
-    std::ranges::sort(
-        names, [](std::string_view a, std::string_view b) { return compareIgnoringAsciiCase(a, b) < 0; });
-    QStringList learners;
-    for (const std::string_view name : names)
-        learners << fromWindows1252(QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
-    return learners;
+    return LearnerNames::gather(m_rows.size(), [this](std::size_t index) {
+        const Row &row = m_rows[index];
+        return row.you ? std::string_view() : row.name.view();
+    });
 }
 
 QString ResultsModel::cellText(const Row &row, int column)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "LearnerNames.h"
 #include "ResultRecord.h"
 
 #include <QAbstractTableModel>
-#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -64,11 +64,10 @@ public:
     // direction, and are equal among themselves.
     static int LVCompare(const Row &a, const Row &b, int sortKey);
 
-    // The names of the stored practices, each once (names that differ only
-    // in the case of A to Z are one learner, as the chart takes them), in
-    // the order the Name column sorts them: those of the `most` learners who
-    // practised last.
-    QStringList learnerNames(std::size_t most) const;
+    // The learners of the stored practices (see LearnerNames), each in the
+    // spelling of their first row. A practice without a name is nobody's to
+    // choose.
+    LearnerNames learnerNames() const;
 
     const Row &row(int index) const { return m_rows.at(static_cast<std::size_t>(index)); }
 

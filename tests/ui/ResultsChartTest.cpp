@@ -1,6 +1,11 @@
 #include "ResultsChartFixture.h"
 #include "ResultsViewBar.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QCompleter>
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -115,31 +120,101 @@ TEST_F(ResultsChartView, WithoutAPlayerNameShowsAllLearnersAndOffersEachName)
     EXPECT_EQ(description(), QStringLiteral("last 3 practices: 70 % on average"));
 
     ui().cboLearner()->setFocus();
-    QTest::keyClick(ui().cboLearner(), Qt::Key_End);
+    QTest::keyClick(ui().cboLearner(), Qt::Key_Down);
+    QTest::keyClick(ui().cboLearner(), Qt::Key_Down);
     EXPECT_EQ(ui().cboLearner()->currentText(), QStringLiteral("bob"));
     EXPECT_EQ(description(), QStringLiteral("last 2 practices: 70 % on average")) << "bob in either case";
 }
 
-// A history of many names offers those who practised last, in a list that
-// can still be read.
-TEST_F(ResultsChartView, OffersTheLearnersOfTheLatestPractices)
+// Every learner of a long history is offered, in the order of the Name
+// column, and typing any part of a name finds it.
+TEST_F(ResultsChartView, OffersEveryLearnerAndFindsThemByAnyPartOfTheName)
 {
-    std::vector<ResultRecord> records;
-    const int learners = int(ResultsViewBar::MostLearners) + 10;
     std::vector<std::string> names;
-    for (int learner = 0; learner < learners; ++learner)
+    for (int learner = 0; learner < 60; ++learner)
         names.push_back("learner " + std::to_string(100 + learner));
-    for (int learner = 0; learner < learners; ++learner)
+    std::vector<ResultRecord> records;
+    for (int learner = 59; learner >= 0; --learner)
         records.push_back(record(names[std::size_t(learner)].c_str(), 5, 10, 45000.5 + learner));
     store(records);
     open();
     QStringList offered;
-    for (int index = 1; index < ui().cboLearner()->count(); ++index)
+    for (int index = 0; index < ui().cboLearner()->count(); ++index)
         offered << ui().cboLearner()->itemText(index);
-    QStringList latest;
-    for (int learner = 10; learner < learners; ++learner)
-        latest << QString::fromStdString(names[std::size_t(learner)]);
-    EXPECT_EQ(offered, latest);
+    QStringList expected {QStringLiteral("All learners")};
+    for (const std::string &name : names)
+        expected << QString::fromStdString(name);
+    EXPECT_EQ(offered, expected);
+
+    showChart();
+    QComboBox *learners = ui().cboLearner();
+    learners->setFocus();
+    learners->lineEdit()->selectAll();
+    QTest::keyClicks(learners, QStringLiteral("R 13"));
+    QAbstractItemView *found = learners->completer()->popup();
+    ASSERT_TRUE(found->isVisible()) << "typing shows the names found";
+    QStringList shown;
+    for (int row = 0; row < found->model()->rowCount(); ++row)
+        shown << found->model()->index(row, 0).data().toString();
+    EXPECT_EQ(shown,
+        QStringList({QStringLiteral("learner 130"), QStringLiteral("learner 131"),
+            QStringLiteral("learner 132"), QStringLiteral("learner 133"), QStringLiteral("learner 134"),
+            QStringLiteral("learner 135"), QStringLiteral("learner 136"), QStringLiteral("learner 137"),
+            QStringLiteral("learner 138"), QStringLiteral("learner 139")}));
+    QTest::keyClick(found, Qt::Key_Down);
+    QTest::keyClick(found, Qt::Key_Down);
+    QTest::keyClick(found, Qt::Key_Return);
+    EXPECT_FALSE(found->isVisible());
+    EXPECT_EQ(learners->currentText(), QStringLiteral("learner 131"));
+    EXPECT_EQ(learners->currentData().toString(), QStringLiteral("learner 131"));
+    EXPECT_EQ(description(), QStringLiteral("last practice: 50 %")) << "the chart of the learner found";
+}
+
+// The box is as wide as twenty characters, whatever names it holds:
+// measuring each of a million names took seconds.
+TEST(ResultsViewBar, KeepsItsWidthWhateverTheNames)
+{
+    ResultsViewBar bar;
+    const auto offer = [&bar](std::vector<std::string> names) {
+        bar.start(QString(), LearnerNames::gather(names.size(), [&names](std::size_t index) {
+            return std::string_view(names[index]);
+        }));
+        return bar.findChild<QComboBox *>(QStringLiteral("cboLearner"))->sizeHint();
+    };
+    const QSize narrow = offer({"a"});
+    EXPECT_EQ(offer({"a", std::string(PlayerNameCapacity, 'W')}), narrow);
+}
+
+// Text that names nobody gives way to the learner chosen when the learner
+// leaves the box; a whole name typed in any case of A to Z chooses that
+// learner.
+TEST_F(ResultsChartView, TypedNamesChooseOnlyLearnersThatExist)
+{
+    store({record("ann", 5, 10, 45000.5), record("bob", 7, 10, 45001.5)});
+    open(QStringLiteral("ann"));
+    showChart();
+    QComboBox *learners = ui().cboLearner();
+    learners->setFocus();
+    learners->lineEdit()->selectAll();
+    QTest::keyClicks(learners, QStringLiteral("zed"));
+    QTest::keyClick(learners, Qt::Key_Return);
+    EXPECT_EQ(learners->lineEdit()->text(), QStringLiteral("ann"));
+    EXPECT_EQ(learners->currentData().toString(), QStringLiteral("ann"));
+
+    learners->lineEdit()->selectAll();
+    QTest::keyClicks(learners, QStringLiteral("bo"));
+    QTest::keyClick(learners->completer()->popup(), Qt::Key_Escape);
+    EXPECT_FALSE(learners->completer()->popup()->isVisible());
+    QTest::keyClick(learners->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(learners->lineEdit()->text(), QStringLiteral("ann")) << "Escape takes back what was typed";
+    EXPECT_EQ(learners->currentData().toString(), QStringLiteral("ann"));
+
+    learners->lineEdit()->selectAll();
+    QTest::keyClicks(learners, QStringLiteral("BOB"));
+    ASSERT_TRUE(learners->completer()->popup()->isVisible());
+    QTest::keyClick(learners->completer()->popup(), Qt::Key_Return);
+    EXPECT_EQ(learners->currentData().toString(), QStringLiteral("bob"));
+    EXPECT_EQ(description(), QStringLiteral("last practice: 70 %"));
 }
 
 // Only A to Z count the same as a to z: "élodie" is another learner than
@@ -251,6 +326,16 @@ TEST_F(ResultsChartView, KeyboardReachesTheBarAndTheChart)
     EXPECT_FALSE(ui().LV()->isVisible());
     QTest::keyClick(ui().btnChart(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), ui().cboLearner());
+    QAccessibleInterface *learners = QAccessible::queryAccessibleInterface(ui().cboLearner());
+    ASSERT_NE(learners, nullptr);
+    EXPECT_EQ(learners->role(), QAccessible::ComboBox);
+    EXPECT_EQ(ui().cboLearner()->accessibleName(), QStringLiteral("Practices of"));
+    // On this desktop a box is named by the caption that labels it.
+    QStringList labels;
+    for (const auto &[label, relation] : learners->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    EXPECT_EQ(labels, QStringList {QStringLiteral("Practices of:")});
+    EXPECT_EQ(learners->text(QAccessible::Value), QStringLiteral("ann")) << "and reads whose practices";
     QTest::keyClick(ui().cboLearner(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), ui().chtResults()) << "the chart is a stop, for its description";
     QTest::keyClick(ui().chtResults(), Qt::Key_Backtab);
