@@ -3,7 +3,7 @@
 #include "TextCompare.h"
 
 #include <algorithm>
-#include <array>
+#include <tuple>
 
 namespace {
 
@@ -33,30 +33,12 @@ std::uint64_t foldedPrefix(std::string_view name)
     return prefix;
 }
 
-// Sorts by prefix and, among equal prefixes, by length, a byte at a time
-// from the last, keeping the order of equal keys: a million names in a few
-// passes over memory, where a comparison sort would chase each name's bytes
-// many times.
-void sortByPrefix(std::vector<Key> &keys)
+// By prefix, then among equal prefixes by length, then the earliest taken
+// first: an order of whole numbers only, which sorts a million names in
+// place without chasing any name's bytes.
+bool keyBefore(const Key &a, const Key &b)
 {
-    std::vector<Key> sorted(keys.size());
-    const auto pass = [&keys, &sorted](auto digitOf) {
-        std::array<std::size_t, 257> starts {};
-        for (const Key &key : keys)
-            ++starts[digitOf(key) + 1];
-        // A digit all keys share orders nothing.
-        if (std::ranges::find(starts, keys.size()) != starts.end())
-            return;
-        for (std::size_t digit = 1; digit < starts.size(); ++digit)
-            starts[digit] += starts[digit - 1];
-        for (const Key &key : keys)
-            sorted[starts[digitOf(key)]++] = key;
-        keys.swap(sorted);
-    };
-    // Only names of up to eight bytes are told apart by their length.
-    pass([](const Key &key) { return std::min<std::size_t>(key.length, 255); });
-    for (int shift = 0; shift < 64; shift += 8)
-        pass([shift](const Key &key) { return static_cast<std::size_t>((key.prefix >> shift) & 0xFF); });
+    return std::tie(a.prefix, a.length, a.index) < std::tie(b.prefix, b.length, b.index);
 }
 
 } // namespace
@@ -75,7 +57,7 @@ LearnerNames LearnerNames::gather(
             bytes += name.size();
         }
     }
-    sortByPrefix(keys);
+    std::sort(keys.begin(), keys.end(), keyBefore);
     const auto nameOf = [&nameAt](const Key &key) { return nameAt(key.index); };
     const auto before = [&nameOf](const Key &a, const Key &b) {
         return compareIgnoringAsciiCase(nameOf(a), nameOf(b)) < 0;
