@@ -80,24 +80,37 @@ QVariantMap onAFullDisk(const QString &mountPoint)
     return report;
 }
 
-TEST(FullTmpfs, EverySaveFailsNamingItsFileThenWorksOnceThereIsRoom)
+// Runs body in a child of its own mount namespace, with a folder to mount a
+// tmpfs on; the reason when this machine cannot mount one, to skip on.
+ChildOutcome onOwnDisk(
+    const std::function<QVariantMap(const QString &mountPoint)> &body, QString &cannotMount)
 {
     QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
     const QString mountPoint = root.filePath(QStringLiteral("disk"));
-    ASSERT_TRUE(QDir().mkdir(mountPoint));
-
+    if (!root.isValid() || !QDir().mkdir(mountPoint)) {
+        cannotMount = QStringLiteral("no folder to mount on");
+        return {};
+    }
     ChildSetting ownMounts;
     ownMounts.ownMounts = true;
-    const ChildOutcome outcome = runInChild([&] { return onAFullDisk(mountPoint); }, ownMounts);
-    const QVariantMap &report = outcome.report;
+    ChildOutcome outcome = runInChild([&] { return body(mountPoint); }, ownMounts);
     for (const char *refusal : {"setup failed", "cannot mount"}) {
-        if (report.contains(QString::fromLatin1(refusal)))
-            GTEST_SKIP() << "this machine cannot mount a tmpfs for the test (" << refusal << ": "
-                         << report.value(QString::fromLatin1(refusal)).toString().toStdString()
-                         << "); the file-size limit cases still cover a full disk";
+        if (outcome.report.contains(QString::fromLatin1(refusal)))
+            cannotMount = QString::fromLatin1(refusal) + QStringLiteral(": ") +
+                outcome.report.value(QString::fromLatin1(refusal)).toString();
     }
+    return outcome;
+}
+
+TEST(FullTmpfs, EverySaveFailsNamingItsFileThenWorksOnceThereIsRoom)
+{
+    QString cannotMount;
+    const ChildOutcome outcome = onOwnDisk(onAFullDisk, cannotMount);
+    if (!cannotMount.isEmpty())
+        GTEST_SKIP() << "this machine cannot mount a tmpfs for the test (" << cannotMount.toStdString()
+                     << "); the file-size limit cases still cover a full disk";
     ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
+    const QVariantMap &report = outcome.report;
 
     const QString appDir = report.value(QStringLiteral("appDir")).toString();
     const QVariantMap errors = report.value(QStringLiteral("errors")).toMap();
@@ -177,20 +190,11 @@ QVariantMap answeringOnANearlyFullDisk(const QString &mountPoint)
 
 TEST(FullTmpfs, AHistoryTooLargeToCutOnTheDiskKeepsEveryAnswer)
 {
-    QTemporaryDir root;
-    ASSERT_TRUE(root.isValid());
-    const QString mountPoint = root.filePath(QStringLiteral("disk"));
-    ASSERT_TRUE(QDir().mkdir(mountPoint));
-    ChildSetting ownMounts;
-    ownMounts.ownMounts = true;
-    const ChildOutcome outcome =
-        runInChild([&] { return answeringOnANearlyFullDisk(mountPoint); }, ownMounts);
-    for (const char *refusal : {"setup failed", "cannot mount"}) {
-        if (outcome.report.contains(QString::fromLatin1(refusal)))
-            GTEST_SKIP() << "this machine cannot mount a tmpfs for the test (" << refusal << ": "
-                         << outcome.report.value(QString::fromLatin1(refusal)).toString().toStdString()
-                         << ")";
-    }
+    QString cannotMount;
+    const ChildOutcome outcome = onOwnDisk(answeringOnANearlyFullDisk, cannotMount);
+    if (!cannotMount.isEmpty())
+        GTEST_SKIP() << "this machine cannot mount a tmpfs for the test (" << cannotMount.toStdString()
+                     << ")";
     ASSERT_TRUE(outcome.finished) << outcome.failure.toStdString();
     EXPECT_EQ(outcome.report.value(QStringLiteral("records")).toLongLong(), AnswerHistoryMostRecords + 25)
         << "every answer appended";

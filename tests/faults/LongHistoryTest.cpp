@@ -3,6 +3,7 @@
 // and the memory it takes stays that of a million.
 #include "ChildProcess.h"
 #include "DrivenProgram.h"
+#include "PeakMemory.h"
 #include "ProgramFolder.h"
 #include "ResultsFile.h"
 
@@ -11,19 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The peak resident memory of this process so far, in bytes.
-qint64 peakMemory()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmHWM:"))
-            return line.sliced(6).trimmed().chopped(3).trimmed().toLongLong() * 1024;
-    }
-    return -1;
-}
 
 TEST(LongResultsHistory, TheViewShowsTheNewestMillionPractices)
 {

@@ -5,6 +5,7 @@
 #include "ChildProcess.h"
 #include "CorrectionsFile.h"
 #include "ElementTable.h"
+#include "PeakMemory.h"
 #include "SettingsFile.h"
 #include "TestFiles.h"
 
@@ -21,19 +22,6 @@ namespace {
 // A small constant times the file, with room for what the sanitizers add
 // to every allocation.
 constexpr qint64 MemoryPerFileByte = 12;
-
-// The peak resident memory of this process so far.
-qint64 peakMemory()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmHWM:"))
-            return line.sliced(6).trimmed().chopped(3).trimmed().toLongLong() * 1024;
-    }
-    return -1;
-}
 
 // The line repeated until the file has exactly size bytes; the last copy is
 // cut.

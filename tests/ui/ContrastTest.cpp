@@ -151,31 +151,49 @@ TEST_P(MainWindowContrast, QuestionPanelTextIsReadable)
     }
 }
 
-// A pressed element on the grid is told from an unpressed one at a glance,
-// and its symbol is readable on either face.
-TEST_P(MainWindowContrast, PressedAndUnpressedElementsArePlainlyDistinct)
+// A raised and a pressed element of the grid in the desktop's palette, as
+// drawn, and the part of a face inside the bevel.
+struct ElementFaces
+{
+    QImage up;
+    QImage down;
+    QRect inside;
+
+    // The contrast between the two faces, inside the bevel.
+    double between() const
+    {
+        return contrastRatio(up.pixelColor(inside.topLeft()), down.pixelColor(inside.topLeft()));
+    }
+};
+
+ElementFaces drawnElementFaces(const QFont &font = QApplication::font())
 {
     QWidget grid;
+    grid.setFont(font);
     ElementButton up(26, &grid);
     ElementButton down(8, &grid);
     up.setText(QStringLiteral("Fe"));
-    down.setText(QStringLiteral("O"));
+    down.setText(QStringLiteral("Og"));
     down.move(up.width(), 0);
     down.setChecked(true);
     grid.resize(up.width() * 2, up.height());
     grid.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-
+    if (!QTest::qWaitForWindowExposed(&grid))
+        return {};
     // Inside the bevel, clear of the caption.
-    const QRect inside = up.rect().adjusted(2, 2, -3, -3);
-    const QImage upFace = up.grab().toImage();
-    const QImage downFace = down.grab().toImage();
+    return {up.grab().toImage(), down.grab().toImage(), up.rect().adjusted(2, 2, -3, -3)};
+}
+
+// A pressed element on the grid is told from an unpressed one at a glance,
+// and its symbol is readable on either face.
+TEST_P(MainWindowContrast, PressedAndUnpressedElementsArePlainlyDistinct)
+{
+    const ElementFaces faces = drawnElementFaces();
+    ASSERT_FALSE(faces.up.isNull());
     const char *desktop = GetParam() ? " on a dark desktop" : " on a light desktop";
-    EXPECT_GE(contrastRatio(upFace.pixelColor(inside.topLeft()), downFace.pixelColor(inside.topLeft())),
-        DistinctContrast)
-        << desktop;
-    EXPECT_GE(textContrast(upFace, inside), ReadableContrast) << "unpressed" << desktop;
-    EXPECT_GE(textContrast(downFace, inside), ReadableContrast) << "pressed" << desktop;
+    EXPECT_GE(faces.between(), DistinctContrast) << desktop;
+    EXPECT_GE(textContrast(faces.up, faces.inside), ReadableContrast) << "unpressed" << desktop;
+    EXPECT_GE(textContrast(faces.down, faces.inside), ReadableContrast) << "pressed" << desktop;
 }
 
 // The pressed and unpressed faces of the grid's buttons, and their small
@@ -199,34 +217,19 @@ TEST(ElementButtonContrast, CaptionsAreReadableOnTheDarkPalettesOfCommonDesktops
         if (!QFontDatabase::hasFamily(family))
             continue;
         ++fonts;
+        QFont font(family);
+        font.setPixelSize(11);
         for (const auto &desktop : desktops) {
             QPalette dark(desktop.button, desktop.window);
             dark.setColor(QPalette::WindowText, desktop.text);
             dark.setColor(QPalette::ButtonText, desktop.text);
             QApplication::setPalette(dark);
-            QWidget grid;
-            QFont font(family);
-            font.setPixelSize(11);
-            grid.setFont(font);
-            ElementButton up(26, &grid);
-            ElementButton down(8, &grid);
-            up.setText(QStringLiteral("Fe"));
-            down.setText(QStringLiteral("Og"));
-            down.move(up.width(), 0);
-            down.setChecked(true);
-            grid.resize(up.width() * 2, up.height());
-            grid.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-            const QRect inside = up.rect().adjusted(2, 2, -3, -3);
-            const QImage upFace = up.grab().toImage();
-            const QImage downFace = down.grab().toImage();
+            const ElementFaces faces = drawnElementFaces(font);
+            ASSERT_FALSE(faces.up.isNull());
             const std::string on = std::string(" on ") + desktop.name + " in " + family.toStdString();
-            EXPECT_GE(
-                contrastRatio(upFace.pixelColor(inside.topLeft()), downFace.pixelColor(inside.topLeft())),
-                DistinctContrast)
-                << on;
-            EXPECT_GE(textContrast(upFace, inside), ReadableContrast) << "unpressed" << on;
-            EXPECT_GE(textContrast(downFace, inside), ReadableContrast) << "pressed" << on;
+            EXPECT_GE(faces.between(), DistinctContrast) << on;
+            EXPECT_GE(textContrast(faces.up, faces.inside), ReadableContrast) << "unpressed" << on;
+            EXPECT_GE(textContrast(faces.down, faces.inside), ReadableContrast) << "pressed" << on;
         }
     }
     QApplication::setPalette(saved);

@@ -2,6 +2,7 @@
 #include "ModalWatcher.h"
 #include "NameOrder.h"
 #include "NameSets.h"
+#include "SelectionSection.h"
 #include "TableText.h"
 
 #include <QComboBox>
@@ -124,11 +125,9 @@ TEST_F(ElementNames, TheStoredChoiceIsAppliedAtStartAndTheLearnersCorrectionsWin
 TEST_F(ElementNames, TheCataloguesFormOfAFrenchNameIsAnotherSpelling)
 {
     copyNameSets();
-    QByteArray settings = "[Options]\r\nTest Type=0\r\nQn Type=0\r\n[Selected Elements]\r\n";
-    for (int index = 1; index <= ElementCount; ++index)
-        settings += QByteArray::number(index) + (index >= 115 ? "=1\r\n" : "=0\r\n");
-    settings += "[Learning]\r\nElement Names=fr\r\nAccept Other Spellings=1\r\n";
-    writeBeside(QStringLiteral("zembrel.ini"), settings);
+    writeBeside(QStringLiteral("zembrel.ini"),
+        "[Options]\r\nTest Type=0\r\nQn Type=0\r\n" + selectionSection(115, 118) +
+            "[Learning]\r\nElement Names=fr\r\nAccept Other Spellings=1\r\n");
     restart();
     ASSERT_EQ(state->elements[117].Name.view(), "Tennesse");
     for (int question = 0; question < 20 && state->engine().LastElement() != 117; ++question)

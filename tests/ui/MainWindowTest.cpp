@@ -12,6 +12,7 @@
 #include "QuizU.h"
 #include "RadioGroup.h"
 #include "ResultsModel.h"
+#include "SelectionSection.h"
 #include "SlowPicture.h"
 #include "StatusPanels.h"
 #include "WindowControls.h"
@@ -337,11 +338,8 @@ TEST_F(MainWindow, TypedNameOneLetterOffIsWrongButSaidToBeAlmostRight)
 // and the answer line tells the name it has now.
 TEST_F(MainWindow, AnOlderNameIsRightAndTheAnswerLineTellsTheNameInUse)
 {
-    QByteArray settings = "[Selected Elements]\r\n";
-    for (int index = 1; index <= ElementCount; ++index)
-        settings += QByteArray::number(index) + (index >= 110 ? "=1\r\n" : "=0\r\n");
-    settings += "[Learning]\r\nAccept Other Spellings=1\r\n";
-    writeBeside(QStringLiteral("zembrel.ini"), settings);
+    writeBeside(QStringLiteral("zembrel.ini"),
+        selectionSection(110, 118) + "[Learning]\r\nAccept Other Spellings=1\r\n");
     makeWindow();
     chooseTest(TestType::Names);
     chooseQuestionType(QuestionType::TextBox);
@@ -896,10 +894,7 @@ TEST_F(MainWindow, AnswerControlsMadeInEitherOrderKeepOneTabOrder)
 
 TEST_F(MainWindow, AnUnusableSelectionIsReplacedByTheDefaultOnceWithAMessage)
 {
-    QByteArray onlyBoron = "[Selected Elements]\r\n";
-    for (int index = 1; index <= ElementCount; ++index)
-        onlyBoron += QByteArray::number(index) + (index == 5 ? "=1\r\n" : "=0\r\n");
-    writeBeside(QStringLiteral("zembrel.ini"), onlyBoron);
+    writeBeside(QStringLiteral("zembrel.ini"), selectionSection(5, 5)); // boron alone
     ModalWatcher watcher;
     makeWindow();
     EXPECT_EQ(watcher.seen(), 1);
