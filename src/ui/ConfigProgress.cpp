@@ -117,11 +117,13 @@ void TfrmConfig::progressChoice(KnowledgeChoice choice)
         filledWithWeakest(mastery, chosen, m_state.preferences.testType(), progress.now(), MinimumSelection);
     m_selection.setMembers(filled);
     ConfigChanged = true;
+    const QString selected = chosen.count() == 1 ? QStringLiteral("1 element selected")
+                                                 : QStringLiteral("%1 elements selected").arg(chosen.count());
     if (filled == chosen)
-        showHint(QStringLiteral("%1 elements selected").arg(chosen.count()));
+        showHint(selected);
     else
-        showHint(QStringLiteral("%1 elements selected, and the next %2 weakest to make %3")
-                     .arg(chosen.count())
+        showHint(QStringLiteral("%1, and the next %2 weakest to make %3")
+                     .arg(selected)
                      .arg(filled.count() - chosen.count())
                      .arg(filled.count()));
 }

@@ -186,6 +186,7 @@ TEST_F(ProgressPage, ASmallChoiceIsMadeUpToTenWithTheNextWeakest)
         EXPECT_NE(std::find(chosen.begin(), chosen.end(), missed), chosen.end()) << missed;
     EXPECT_NE(statusTexts().find("2 elements selected, and the next 8 weakest to make 10"), std::string::npos)
         << statusTexts();
+
     ModalWatcher watcher;
     click(controls(config()).btnOK());
     EXPECT_EQ(watcher.seen(), 0) << "no \"at least 10\" refusal";
@@ -195,6 +196,15 @@ TEST_F(ProgressPage, ASmallChoiceIsMadeUpToTenWithTheNextWeakest)
 
 // The map is of one direction, the test the main window asks, and says
 // which; the other pages do not show it.
+TEST_F(ProgressPage, OneElementIsOneElement)
+{
+    answered(8, false, 0);
+    openProgress();
+    click(choice("btnMissed"));
+    EXPECT_NE(statusTexts().find("1 element selected, and the next 9 weakest to make 10"), std::string::npos)
+        << statusTexts();
+}
+
 TEST_F(ProgressPage, SaysWhichWayRoundItsQuestionsGo)
 {
     openProgress();
