@@ -42,6 +42,20 @@ void attach(QAbstractSeries *series, std::initializer_list<QAbstractAxis *> axes
         series->attachAxis(axis);
 }
 
+// Times of day name no day: the axis' title names the day, or the first
+// and the last day, that they are of. Empty for ticks that name their days.
+QString daysOf(const TimeTicks &ticks, const QLocale &locale)
+{
+    if (!ticks.format.contains(u'H') && !ticks.format.contains(u'h'))
+        return {};
+    const QDate first = QDateTime::fromMSecsSinceEpoch(ticks.first).date();
+    const QDate last = QDateTime::fromMSecsSinceEpoch(ticks.last).date();
+    const QString firstDay = locale.toString(first, QLocale::ShortFormat);
+    return first == last
+        ? firstDay
+        : firstDay + QStringLiteral(" \u2013 ") + locale.toString(last, QLocale::ShortFormat);
+}
+
 } // namespace
 
 ResultsChart::ResultsChart(QWidget *parent)
@@ -132,6 +146,7 @@ void ResultsChart::placeTicks()
         m_drawn->earliest, m_drawn->latest, plot.width(), timeFont.height(),
         [&timeFont](const QString &label) { return timeFont.horizontalAdvance(label); }, m_chart->locale());
     m_time->setFormat(time.format);
+    m_time->setTitleText(daysOf(time, m_chart->locale()));
     m_time->setTickCount(time.count);
     m_time->setRange(QDateTime::fromMSecsSinceEpoch(time.first), QDateTime::fromMSecsSinceEpoch(time.last));
 
@@ -185,6 +200,8 @@ void ResultsChart::showPractices(std::span<const PracticePoint> points, const QS
     // A mark for each practice while there is room for them all.
     m_practices->replace(points.size() <= pixels ? percentages : QList<QPointF>());
     m_score->replace(scores);
+    // A score of one practice is a point, which a line does not draw.
+    m_score->setPointsVisible(points.size() <= pixels);
     const TrendLine trend = *trendLine(points);
     m_trend->replace({QPointF(axisMoment(trend.firstDay), trend.firstPercentage),
         QPointF(axisMoment(trend.lastDay), trend.lastPercentage)});

@@ -269,6 +269,26 @@ INSTANTIATE_TEST_SUITE_P(Histories, ChartOfNothing,
         NothingCase {"NoneDrawable", {record("ann", 1, 0, 45000.5)}, "", "No practices are stored yet."}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// One practice, or a few on one day, is labelled by times of day: the axis'
+// title names the day, and the practice's score shows as a mark.
+TEST_F(ResultsChartView, PracticesOfOneDayNameTheirDayAndShowTheirScores)
+{
+    const QDateTime noon(QDate(2026, 12, 12), QTime(12, 0));
+    store({record("ann", 6, 10, toDayCount(noon), 200)});
+    open(QStringLiteral("ann"));
+    showChart();
+    QChart *chart = ui().chtResults()->view()->chart();
+    const QString day = QLocale().toString(noon.date(), QLocale::ShortFormat);
+    EXPECT_EQ(chart->axes(Qt::Horizontal).constFirst()->titleText(), day);
+    const std::vector<Label> labels = chartLabels();
+    EXPECT_NE(std::ranges::find(labels, day, &Label::text), labels.end()) << "and shows it";
+    const QList<QAbstractSeries *> all = chart->series();
+    const auto score = std::ranges::find(all, QStringLiteral("Score"), &QAbstractSeries::name);
+    ASSERT_NE(score, all.end());
+    EXPECT_TRUE(static_cast<QLineSeries *>(*score)->pointsVisible())
+        << "a score alone is a point, which a line does not draw";
+}
+
 TEST_F(ResultsChartView, DrawsALongHistoryAsOnePointPerPixelAcross)
 {
     std::vector<ResultRecord> records;
