@@ -165,6 +165,9 @@ TAboutBox::TAboutBox(ShellServices &shell, QWidget *parent)
     connect(lblWWW, &LinkLabel::activated, this, &TAboutBox::lblWWWClick);
     for (QLabel *picture : {imgEmail, imgWWW})
         makeLinkPicture(picture, this);
+    // Read as what they show: the links beside them carry the addresses.
+    imgEmail->setAccessibleName(QStringLiteral("Envelope"));
+    imgWWW->setAccessibleName(QStringLiteral("Globe"));
     for (QLabel *mail : std::initializer_list<QLabel *> {imgEmail, lblEmail})
         mail->setToolTip(QStringLiteral("email"));
     for (QLabel *web : std::initializer_list<QLabel *> {imgWWW, lblWWW})

@@ -160,6 +160,10 @@ TEST_F(AboutBox, LinksAreReachedByTabAndOpenedByKeysAndByAScreenReader)
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(link);
         ASSERT_NE(reader, nullptr);
         EXPECT_EQ(reader->role(), QAccessible::Link);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(link == box.lblEmail ? box.imgEmail : box.imgWWW)
+                      ->text(QAccessible::Name),
+            link == box.lblEmail ? QStringLiteral("Envelope") : QStringLiteral("Globe"))
+            << "the picture beside it is read as what it shows";
         EXPECT_EQ(reader->text(QAccessible::Name), link->text());
         QAccessibleActionInterface *actions = reader->actionInterface();
         ASSERT_NE(actions, nullptr);
